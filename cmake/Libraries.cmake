@@ -1,0 +1,16 @@
+# Every one of these is a Debian 12 package; tools/packages.txt lists them.
+foreach(package glm fmt nlohmann_json tomlplusplus CLI11 SQLiteCpp Threads PkgConfig GTest benchmark)
+    find_package(${package} REQUIRED)
+endforeach()
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Enet REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(PugiXml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)

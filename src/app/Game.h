@@ -1,0 +1,39 @@
+// The whole game, put together: the engine, the services it gets, and its scenes.
+// The window and the playtest driver both run one of these.
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/Settings.h"
+
+namespace tc {
+
+struct LaunchOptions {
+    Settings settings;
+    /// Its screen size is taken from the settings.
+    EngineOptions engine;
+
+    // What the playtest driver decides in place of the device.
+
+    /// The system language; empty asks the system.
+    std::string language = {};
+    bool offline = false;
+    /// The engine's clock is the network time too, and nothing beyond loopback is contacted.
+    bool virtualClock = false;
+};
+
+class Game {
+public:
+    /// The first frame will show the splash.
+    explicit Game(const LaunchOptions& options);
+    /// Quits as closing the window does.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Engine& engine() { return engine_; }
+
+private:
+    Engine engine_;
+};
+
+} // namespace tc

@@ -1,0 +1,64 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace tc::assets {
+
+namespace {
+
+std::string& folderSetting() {
+    static std::string path = [] {
+        std::error_code ignored;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+        return (program.parent_path().parent_path() / "share/topcorner").string();
+    }();
+    return path;
+}
+
+/// Empty for a path that would lead out of the folder.
+std::string locate(std::string_view path, std::string_view extension) {
+    if (path.find("..") != std::string_view::npos) return {};
+    return fmt::format("{}/{}{}", folder(), path, extension);
+}
+
+/// Everyone who uses an asset shares one copy, which goes when the last of them does.
+template <class Asset> std::shared_ptr<Asset> shared(const std::string& file) {
+    static std::map<std::string, std::weak_ptr<Asset>> loaded;
+    std::weak_ptr<Asset>& slot = loaded[file];
+    std::shared_ptr<Asset> asset = slot.lock();
+    if (!asset) slot = asset = Asset::open(file);
+    return asset;
+}
+
+template <class Result> Result noteIfMissing(Result result, std::string_view path) {
+    if (!result) log::warnOnce(fmt::format("Missing asset \"{}\"", path));
+    return result;
+}
+
+std::optional<std::string> read(const std::string& file) {
+    const std::ifstream in{file, std::ios::binary};
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return std::move(content).str();
+}
+
+} // namespace
+
+void setFolder(std::string folder) { folderSetting() = std::move(folder); }
+const std::string& folder() { return folderSetting(); }
+
+TexturePtr findTexture(std::string_view path) { return shared<Texture>(locate(path, ".png")); }
+TexturePtr texture(std::string_view path) { return noteIfMissing(findTexture(path), path); }
+AudioClipPtr sound(std::string_view path) { return noteIfMissing(shared<AudioClip>(locate(path, ".wav")), path); }
+std::optional<std::string> text(std::string_view path) { return noteIfMissing(read(locate(path, ".csv")), path); }
+std::optional<std::string> bytes(std::string_view file) { return noteIfMissing(read(locate(file, "")), file); }
+
+} // namespace tc::assets

@@ -1,0 +1,34 @@
+// Stored assets, baked from `content/` by the build and loaded by path, without an extension.
+// A missing one is logged once and comes back null, which everything that draws or plays accepts.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tc {
+
+class AudioClip;
+class Texture;
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+using TexturePtr = std::shared_ptr<Texture>;
+
+namespace assets {
+
+/// By default `share/topcorner`, beside the folder that holds the program.
+void setFolder(std::string folder);
+const std::string& folder();
+
+TexturePtr texture(std::string_view path);
+/// For paths that may well name nothing: a miss is not logged.
+TexturePtr findTexture(std::string_view path);
+AudioClipPtr sound(std::string_view path);
+/// A text asset, stored as `<path>.csv`.
+std::optional<std::string> text(std::string_view path);
+/// Any stored file, by its full name.
+std::optional<std::string> bytes(std::string_view file);
+
+} // namespace assets
+
+} // namespace tc

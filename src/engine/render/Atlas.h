@@ -1,0 +1,35 @@
+// One texture that gathers the interface's small pictures and glyphs as they are first drawn,
+// so that a whole screen takes only a few draw calls.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace tc {
+
+class Atlas {
+public:
+    /// Larger textures are drawn from their own storage.
+    static constexpr int kLargestEntry = 512;
+
+    /// Where `texture`, halved `level` times, lies on the page. None when the page is full.
+    std::optional<Rect> place(const Texture& texture, int level);
+    void clear();
+    Texture& page() { return page_; }
+
+private:
+    struct Shelf {
+        int bottom;
+        int height;
+        int filled;
+    };
+
+    std::optional<Size> reserve(Size size);
+
+    Texture page_{{2048, 2048}, nullptr};
+    std::map<std::pair<std::uint64_t, int>, Rect> entries_;
+    std::vector<Shelf> shelves_;
+};
+
+} // namespace tc

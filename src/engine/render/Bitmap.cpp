@@ -1,0 +1,90 @@
+#include "engine/render/Bitmap.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace tc {
+
+namespace {
+
+constexpr int kChannels = 4;
+
+template <class PixelAt> Bitmap generate(Size size, const PixelAt& pixelAt) {
+    Bitmap bitmap{size};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) bitmap.at(x, y) = pixelAt(x, y);
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap Bitmap::paint(Size size, const std::function<Color(Vec2)>& colorAt) {
+    return generate(size, [&](int x, int y) { return colorAt((Vec2{x, y} + 0.5F) / Vec2{size}).packed(); });
+}
+
+std::optional<Bitmap> Bitmap::readPng(const std::string& file) {
+    Size size;
+    stbi_set_flip_vertically_on_load(1);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data{
+        stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels), &stbi_image_free};
+    if (!data) return std::nullopt;
+    Bitmap bitmap{size};
+    std::memcpy(bitmap.pixels.data(), data.get(), bitmap.pixels.size() * kChannels);
+    return bitmap;
+}
+
+std::optional<Size> Bitmap::readPngSize(const std::string& file) {
+    Size size;
+    if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) return std::nullopt;
+    return size;
+}
+
+bool Bitmap::writePng(const std::string& file) const {
+    std::ofstream out{file, std::ios::binary};
+    const auto append = [](void* stream, void* bytes, int count) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    };
+    stbi_flip_vertically_on_write(1);
+    const bool encoded =
+        stbi_write_png_to_func(append, &out, size.x, size.y, kChannels, pixels.data(), size.x * kChannels) != 0;
+    out.close();
+    return encoded && out.good();
+}
+
+void Bitmap::premultiplyAlpha() {
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0xFF) continue;
+        const auto scaled = [&](int shift) { return (((pixel >> shift) & 0xFF) * alpha + 127) / 255 << shift; };
+        pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
+    }
+}
+
+Bitmap Bitmap::halved() const {
+    return generate((size + 1) / 2, [this](int x, int y) {
+        const int right = std::min(2 * x + 1, size.x - 1);
+        const int top = std::min(2 * y + 1, size.y - 1);
+        // Two channels at a time, each with room to carry.
+        constexpr std::uint32_t kEvenBytes = 0x00FF00FF;
+        std::uint32_t even = 0x00020002;
+        std::uint32_t odd = even;
+        for (const std::uint32_t pixel : {at(2 * x, 2 * y), at(right, 2 * y), at(2 * x, top), at(right, top)}) {
+            even += pixel & kEvenBytes;
+            odd += (pixel >> 8) & kEvenBytes;
+        }
+        return ((even >> 2) & kEvenBytes) | ((odd >> 2) & kEvenBytes) << 8;
+    });
+}
+
+Bitmap Bitmap::bordered() const {
+    return generate(size + 2, [this](int x, int y) {
+        return at(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
+    });
+}
+
+} // namespace tc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tc {
+
+/// Pixels in memory, as `Color::packed` gives them, the bottom row first.
+struct Bitmap {
+    Size size;
+    std::vector<std::uint32_t> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(Size extent) : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y) {}
+
+    /// `colorAt` is asked for the middle of each pixel, in fractions from the bottom left.
+    static Bitmap paint(Size size, const std::function<Color(Vec2)>& colorAt);
+    static std::optional<Bitmap> readPng(const std::string& file);
+    static std::optional<Size> readPngSize(const std::string& file);
+    [[nodiscard]] bool writePng(const std::string& file) const;
+
+    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+
+    void premultiplyAlpha();
+    Bitmap halved() const;
+    /// With its outermost pixels repeated once all round.
+    Bitmap bordered() const;
+};
+
+} // namespace tc

@@ -1,0 +1,72 @@
+#include "game/core/Localization.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "game/core/CsvSheet.h"
+#include "game/core/DataSaver.h"
+
+namespace tc {
+
+namespace {
+
+/// Doubled braces are single ones; a malformed placeholder stays as it stands.
+std::string formatted(std::string_view text, std::string_view argument) {
+    std::string result;
+    while (!text.empty()) {
+        const bool placeholder = text.starts_with("{0}");
+        const bool doubled = text.starts_with("{{") || text.starts_with("}}");
+        result += placeholder ? argument : text.substr(0, 1);
+        text.remove_prefix(placeholder ? 3 : doubled ? 2 : 1);
+    }
+    return result;
+}
+
+} // namespace
+
+void Localization::Initialize() {
+    localizationMap.clear();
+    if (const auto text = assets::text("Localization")) Parse(*text);
+}
+
+void Localization::Parse(std::string_view text) {
+    const CsvSheet sheet{text};
+    if (sheet.csvRowList.empty()) return;
+    const auto& languages = sheet.csvRowList.front().itemList;
+    for (const std::string& language : languages) localizationMap[language];
+
+    for (std::size_t row = 1; row < sheet.csvRowList.size(); ++row) {
+        const auto& cells = sheet.csvRowList[row].itemList;
+        for (std::size_t i = 1; i < std::min(cells.size(), languages.size()); ++i) {
+            localizationMap[languages[i]].try_emplace(cells.front(), cells[i]);
+        }
+    }
+}
+
+const std::string* Localization::find(std::string_view language, std::string_view key) {
+    const auto column = localizationMap.find(language);
+    if (column != localizationMap.end()) {
+        const auto entry = column->second.find(key);
+        if (entry == column->second.end()) return nullptr;
+        if (!entry->second.empty() || language == DefaultLanguage) return &entry->second;
+    }
+    return language == DefaultLanguage ? nullptr : find(DefaultLanguage, key);
+}
+
+std::string Localization::GetString(std::string_view language, std::string_view key) {
+    return GetNotif(language, key, "\n");
+}
+
+std::string Localization::GetNotif(std::string_view language, std::string_view key, std::string_view format) {
+    if (const std::string* text = find(language, key)) return formatted(*text, format);
+    log::warnOnce(fmt::format("Missing text \"{}\"", key));
+    return "Key not found";
+}
+
+std::string localized(std::string_view key) { return localized(key, "\n"); }
+
+std::string localized(std::string_view key, std::string_view argument) {
+    return Localization::GetNotif(
+        DataSaver::instance ? DataSaver::instance->GameLanguage : Localization::DefaultLanguage, key, argument);
+}
+
+} // namespace tc

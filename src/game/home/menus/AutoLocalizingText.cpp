@@ -1,0 +1,22 @@
+#include "game/home/menus/AutoLocalizingText.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/DataSaver.h"
+#include "game/core/Localization.h"
+
+namespace tc {
+
+void AutoLocalizingText::awake() {
+    thisText = object().require<Text>();
+    startingKey = thisText->text;
+}
+
+void AutoLocalizingText::start() {
+    if (thisText->text == startingKey) Localize();
+}
+
+void AutoLocalizingText::Localize() {
+    if (thisText && DataSaver::instance) thisText->text = localized(startingKey);
+}
+
+} // namespace tc

@@ -1,0 +1,34 @@
+// What whoever runs the game can set, in one TOML file or by flags. `content/settings.toml` explains each one.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tc {
+
+struct Settings {
+    /// Empty for the user's own, by the XDG convention.
+    std::string dataFolder;
+    bool developer = false;
+
+    Size windowSize{540, 960};
+
+    /// Empty to run the server inside the game.
+    std::string serverUrl;
+};
+
+/// Those of the running game.
+Settings& settings();
+
+/// The defaults, changed by what `file` says. Anything wrong with the file is a `FatalError` that names it.
+Settings readSettings(const std::string& file);
+/// `$XDG_CONFIG_HOME/topcorner/settings.toml`, if there is such a file.
+std::optional<std::string> usersSettingsFile();
+
+/// A screen size such as "540x960".
+std::optional<Size> parseSize(std::string_view text);
+
+} // namespace tc

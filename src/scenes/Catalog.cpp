@@ -1,0 +1,14 @@
+#include "scenes/Catalog.h"
+
+#include "engine/scene/Scenes.h"
+#include "scenes/startup/SplashScene.h"
+
+namespace tc {
+
+void checkContent() {}
+
+void defineScenes(Scenes& scenes) { scenes.define("Splash", buildSplash); }
+
+void storeTemplates(World& /*world*/) {}
+
+} // namespace tc

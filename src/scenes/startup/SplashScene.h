@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tc {
+
+class World;
+
+void buildSplash(World& world);
+
+} // namespace tc

@@ -1,0 +1,52 @@
+// Plays the game by commands, one line in and one line of JSON out. `docs/playtest.md` lists them.
+#pragma once
+
+#include "app/Game.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <chrono>
+
+namespace tc {
+
+using Json = nlohmann::ordered_json;
+
+struct Pacing {
+    int framesPerSecond = 60;
+    bool byWallClock = false;
+};
+
+/// A command that cannot be carried out. The game goes on.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    Driver(Game& game, Pacing pacing);
+
+    std::string answer(const std::string& line);
+
+    void runFrame();
+    void runFor(double seconds);
+    /// False when `seconds` pass first.
+    bool runUntil(double seconds, const std::function<bool()>& condition);
+    /// Points are fractions of the screen.
+    void press(Vec2 point);
+    void tap(const std::string& path);
+
+private:
+    class Words;
+
+    Json carryOut(Words words);
+    void until(Words words);
+    void swipe(Words words);
+    Json shot(const std::string& file);
+
+    Game& game_;
+    Pacing pacing_;
+    std::chrono::steady_clock::time_point nextFrameDue_;
+};
+
+} // namespace tc
