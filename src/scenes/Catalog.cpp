@@ -1,13 +1,17 @@
 #include "scenes/Catalog.h"
 
 #include "engine/scene/Scenes.h"
+#include "scenes/home/HomeScene.h"
 #include "scenes/startup/SplashScene.h"
 
 namespace tc {
 
 void checkContent() {}
 
-void defineScenes(Scenes& scenes) { scenes.define("Splash", buildSplash); }
+void defineScenes(Scenes& scenes) {
+    scenes.define("Splash", buildSplash);
+    scenes.define("Home", buildHome);
+}
 
 void storeTemplates(World& /*world*/) {}
 

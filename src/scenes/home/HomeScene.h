@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tc {
+
+class World;
+
+void buildHome(World& world);
+
+} // namespace tc
