@@ -22,7 +22,7 @@ BezierPath::BezierPath(std::span<const Vec3> points, float tension) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const bool first = i == 0;
         const bool last = i + 1 == points.size();
-        const Vec3 here = points[i];
+        const Vec3& here = points[i];
         const Vec3 before = first ? here : points[i - 1];
         const Vec3 after = last ? here : points[i + 1];
         const Vec3 handle = normalized(after - before) * tension;
