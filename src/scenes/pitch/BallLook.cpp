@@ -20,7 +20,8 @@ void addPanel(MeshBuilder& mesh, const BallPanel& panel, float radius, float puf
         const float out = kRings.at(roundToInt(at.y * (kRings.size() - 1)));
         const Vec3 direction = normalized(lerp(panel.centre, normalized(edge), out));
         const float roll = puff * std::pow(out, 8.0F);
-        return Vertex{direction * radius * (1 - 0.02F * roll), normalized(direction + (direction - panel.centre) * roll),
+        return Vertex{direction * radius * (1 - 0.02F * roll),
+                      normalized(direction + (direction - panel.centre) * roll),
                       ballUv(direction, panel.centre.y >= 0)};
     });
 }
@@ -62,7 +63,8 @@ BallLook addBallLook(Object& ball, float radius) {
     Object& spinner = ball.addChild("Spinner");
     spinner.add<Animator>(rollingController());
     const MaterialPtr stitched = makeBallMaterial();
-    const MaterialPtr smooth = makeBallMaterial({BallPattern::Swirl, kWhite, Color::hex(0x1673D6), Color::hex(0xFFC53A)});
+    const MaterialPtr smooth =
+        makeBallMaterial({BallPattern::Swirl, kWhite, Color::hex(0x1673D6), Color::hex(0xFFC53A)});
     const BallLook look{spinner,
                         addBallModel(spinner, BallShape::Hexagonal, radius, stitched),
                         addBallModel(spinner, BallShape::Esferoidal, radius, smooth),

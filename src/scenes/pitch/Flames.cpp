@@ -20,14 +20,14 @@ void setBurning(Object& flames, float burning) {
 /// An object whose children all burn while its bool "FlamesIn" is set.
 Object& addHearth(Object& parent, std::string name) {
     const auto state = [](const char* stateName, float burning) {
-        return AnimatorState{.name = stateName, .properties = AnimationClip{stateName}.track({{0, burning}}, setBurning)};
+        return AnimatorState{.name = stateName,
+                             .properties = AnimationClip{stateName}.track({{0, burning}}, setBurning)};
     };
     const auto lit = [](const AnimatorParameters& values) { return values["FlamesIn"] != 0; };
     Object& hearth = parent.addChild(std::move(name));
-    hearth.add<Animator>(std::make_shared<AnimatorController>(
-        AnimatorController{{state("Out", 0), state("Burning", 1)},
-                           {{.from = "Out", .to = "Burning", .when = lit},
-                            {.from = "Burning", .to = "Out", .when = std::not_fn(lit)}}}));
+    hearth.add<Animator>(std::make_shared<AnimatorController>(AnimatorController{
+        {state("Out", 0), state("Burning", 1)},
+        {{.from = "Out", .to = "Burning", .when = lit}, {.from = "Burning", .to = "Out", .when = std::not_fn(lit)}}}));
     return hearth;
 }
 

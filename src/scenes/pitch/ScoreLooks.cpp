@@ -37,7 +37,8 @@ Text& addFloatingLabel(Object& holder, int points, float height) {
     canvas.material.depthTest = false;
     canvas.material.queue = 6;
     const float size = height * kUnitsPerMetre;
-    return kit::title(holder, "Points", kit::literal(std::to_string(points)), place::centre({}, {5 * size, 2 * size}), size);
+    return kit::title(holder, "Points", kit::literal(std::to_string(points)), place::centre({}, {5 * size, 2 * size}),
+                      size);
 }
 
 } // namespace
@@ -65,7 +66,8 @@ Object& addAreaHighlight(Object& parent, const std::string& name, const Rect& ar
         const float edge = std::pow(clamp01(1 - std::abs(outside) / kHalo), 3.0F);
         return lerp(color, kWhite, edge * edge).withAlpha(outside < 0 ? 0.5F + 0.5F * edge : edge);
     });
-    Object& flash = addMesh(parent, name, MeshBuilder{}.card(size).finish(), unlitSprite(glow, Blend::Additive)).object();
+    Object& flash =
+        addMesh(parent, name, MeshBuilder{}.card(size).finish(), unlitSprite(glow, Blend::Additive)).object();
     flash.setLocalPosition({area.centre(), -0.08F});
     flash.setActive(false);
     return flash;
@@ -80,7 +82,9 @@ PointsPopup addPointsPopup(Object& parent, std::function<void()> onFade, std::fu
 
     constexpr float kLength = 1.25F;
     constexpr float kUnit = 1 / kUnitsPerMetre;
-    const auto setOpacity = [](Object& burst, float alpha) { burst.require<MeshRenderer>().material().color.a = alpha; };
+    const auto setOpacity = [](Object& burst, float alpha) {
+        burst.require<MeshRenderer>().material().color.a = alpha;
+    };
     AnimationClip clip{"GoalSuccess"};
     clip.on("Label")
         .scale({{0, 0}, {0.22F, kUnit, Ease::OutBack}, {kLength - 0.2F, kUnit}, {kLength, 0, Ease::InBack}})
@@ -94,7 +98,12 @@ PointsPopup addPointsPopup(Object& parent, std::function<void()> onFade, std::fu
     auto& animation = root.add<Animation>().addClip(clip);
     // It keeps its pace through the slow motion of a goal.
     animation.timeBase = TimeBase::Real;
-    return {root, text, icon, paintBurst(kit::kBlue.top), yellow, paintBurst(kit::kRed.bottom),
+    return {root,
+            text,
+            icon,
+            paintBurst(kit::kBlue.top),
+            yellow,
+            paintBurst(kit::kRed.bottom),
             paintBurst(Color::hex(0x2A4FE0))};
 }
 

@@ -11,7 +11,7 @@ class stageManager;
 /// Where the advertising boards stand, in metres: behind each goal line, and either side of x = 0.
 inline constexpr float kBoardsBehindGoal = 5.5F;
 inline constexpr float kBoardsAside = 38;
-inline constexpr float kBoardHeight = 0.9F;
+inline constexpr float kBoardHeight = 1;
 
 /// Answers the component that dresses it for the player's stage, which can be given the keeper's kits too.
 stageManager& buildStadium(Object& parent);

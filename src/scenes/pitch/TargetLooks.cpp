@@ -37,7 +37,8 @@ Object& addHoopRing(Object& hoop, float radius) {
     constexpr float kTube = 0.085F;
     MeshBuilder mesh;
     mesh.torus(radius + kTube, kTube, 36, 8);
-    const TexturePtr stripes = Texture::paint({32, 2}, [](Vec2 at) { return at.x < 0.62F ? Color::hex(0xFFB01F) : kWhite; });
+    const TexturePtr stripes =
+        Texture::paint({32, 2}, [](Vec2 at) { return at.x < 0.62F ? Color::hex(0xFFB01F) : kWhite; });
     const MaterialPtr paint = makeMaterial({.texture = stripes, .tiling = {9, 1}, .specular = 0.5F, .rim = 0.1F});
     MeshRenderer& ring = addMesh(hoop, "Ring", mesh.finish(), paint);
     ring.castsShadow = true;
@@ -67,7 +68,8 @@ TargetBoardLook addTargetBoardLook(Object& board, float radius, float depth) {
         hit.spin(wobble).scale({{0, 1}, {0.08F, 1.15F}, {0.5F, 1, Ease::OutBack}});
         animation.addClip(hit.on(kRingNames.at(i)).track(blink, setBrightness));
     }
-    return {rings, addRing(rings, 0, radius, depth), addRing(rings, 1, radius, depth), addRing(rings, 2, radius, depth)};
+    return {rings, addRing(rings, 0, radius, depth), addRing(rings, 1, radius, depth),
+            addRing(rings, 2, radius, depth)};
 }
 
 HoopLook addHoopLook(Object& hoop, float radius) {

@@ -24,7 +24,8 @@ constexpr float kSecondsBetweenHits = 0.5F;
 /// Calls `visit` with the index of each vertex of the sheet that is free to move.
 template <class Visit> void forEachFreeKnot(const GoalNet::Sheet& sheet, const Visit& visit) {
     for (int row = 1; row < sheet.cells.y; ++row) {
-        for (int column = 1; column < sheet.cells.x; ++column) visit(sheet.firstVertex + row * (sheet.cells.x + 1) + column);
+        for (int column = 1; column < sheet.cells.x; ++column)
+            visit(sheet.firstVertex + row * (sheet.cells.x + 1) + column);
     }
 }
 
@@ -75,7 +76,8 @@ bool GoalNet::push(const Sheet& sheet, Vec3 point, Vec3 velocity) {
     // The ball is braked before it gets this far, so even a slow one is given a fair bulge.
     const float strength = std::copysign(std::sqrt(kHardestHit * std::min(std::abs(speed), kHardestHit)), speed);
     forEachFreeKnot(sheet, [&](int i) {
-        const float given = strength * glm::smoothstep(0.0F, kPatchRadius, kPatchRadius + 0.2F - glm::distance(knots_[i].rest, point));
+        const float given =
+            strength * glm::smoothstep(0.0F, kPatchRadius, kPatchRadius + 0.2F - glm::distance(knots_[i].rest, point));
         if (std::abs(given) > std::abs(knots_[i].speed)) knots_[i].speed = given;
     });
     return true;
@@ -85,7 +87,8 @@ void GoalNet::ripple(const Sheet& sheet, float step) {
     const int stride = sheet.cells.x + 1;
     forEachFreeKnot(sheet, [&](int i) {
         Knot& knot = knots_[i];
-        const float around = knots_[i - 1].bulge + knots_[i + 1].bulge + knots_[i - stride].bulge + knots_[i + stride].bulge;
+        const float around =
+            knots_[i - 1].bulge + knots_[i + 1].bulge + knots_[i - stride].bulge + knots_[i + stride].bulge;
         knot.speed += (kTension * (around - 4 * knot.bulge) - kSpring * knot.bulge - kDamping * knot.speed) * step;
     });
     forEachFreeKnot(sheet, [&](int i) { knots_[i].bulge += knots_[i].speed * step; });
