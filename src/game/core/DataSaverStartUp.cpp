@@ -1,0 +1,112 @@
+// From the first "Home" of a run to a ready home screen, and back out to the background.
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/core/DataSaver.h"
+#include "game/core/GlobalDateTime.h"
+#include "game/core/Localization.h"
+#include "platform/device/Device.h"
+#include "platform/device/Notifications.h"
+#include "platform/device/Preferences.h"
+
+#include <algorithm>
+
+namespace tc {
+
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr double kReminderDelay = 7 * kSecondsPerDay;
+constexpr int kMostLaunches = 1'000'000'000;
+
+} // namespace
+
+void DataSaver::awake() {
+    if (instance) {
+        world().destroy(object());
+        return;
+    }
+    instance = this;
+    world().keep(object());
+    countLaunch();
+    chooseLanguage();
+    loadOrCreate();
+    GarantizarSkins();
+    notifications().cancelAll();
+    startRoutine(checkInternetConnection());
+    if (testing.isTesting) refillForTesting();
+}
+
+void DataSaver::countLaunch() {
+    sessionNumber = std::clamp(prefs().getInt("SessionNumber"), 0, kMostLaunches) + 1;
+    prefs().setInt("SessionNumber", sessionNumber);
+
+    const DateTime now = GlobalDateTime::GetOfflineDateTime();
+    const auto firstDay = DateTime::fromBinary(prefs().getString("FirstDay"));
+    if (!firstDay) {
+        if (prefs().has("FirstDay")) log::error("The preference \"FirstDay\" holds no date");
+        prefs().setString("FirstDay", now.toBinary(/*local=*/true));
+    }
+    daysPlaying = static_cast<int>((now - firstDay.value_or(now)) / kSecondsPerDay);
+}
+
+void DataSaver::chooseLanguage() {
+    GameLanguage = prefs().getString("CurrentLanguage", device().systemLanguage());
+    prefs().setString("CurrentLanguage", GameLanguage);
+    Localization::Initialize();
+}
+
+void DataSaver::loadOrCreate() {
+    if (LoadData()) return;
+    log::info("new save not found");
+    if (DataSaveManagerConversion()) return;
+    log::info("old save not found");
+    InitializeEquipmentsList();
+    energy = EnergyManager{static_cast<int>(hearts), static_cast<int>(maxHearts)};
+}
+
+void DataSaver::refillForTesting() {
+    log::error("WARNING: Testing Enabled");
+    const int slots = std::max(testing.currentlevel, 0);
+    passedLevelsSkillLevel.at(currentStage).assign(slots, testing.currSkillLevel);
+    passedLevelsStars.at(currentStage).assign(slots, testing.starsPerLevel);
+    SaveData();
+}
+
+Routine DataSaver::checkInternetConnection() {
+    // The scene came to life before this frame's hooks; its start hooks run before the wait is over.
+    co_await nextFrame();
+    OnCheckConnection(device().isReachable());
+}
+
+void DataSaver::OnCheckConnection(bool /*connected*/) { startRoutine(DataSynch()); }
+
+Routine DataSaver::DataSynch() {
+    heartsChanged();
+    _dataLoaded = true;
+    co_return;
+}
+
+void DataSaver::onBackground(bool inBackground) {
+    if (inBackground) {
+        ScheduleNotifications();
+    } else {
+        notifications().cancelAll();
+    }
+}
+
+void DataSaver::ScheduleNotifications() {
+    if (EnergyManager::IsRecharging()) {
+        notifications().schedule({.delaySeconds = std::max(energy.GetTimeToFullCharge(), 0.0),
+                                  .title = localized("Notification.LivesTitle"),
+                                  .message = localized("Notification.LivesDesc"),
+                                  .smallIcon = "Lifes",
+                                  .color = Color::hex(0xFF0000)});
+    }
+    notifications().schedule({.delaySeconds = kReminderDelay,
+                              .title = localized("Notif.Week.Title"),
+                              .message = localized("Notif.Week.Body"),
+                              .smallIcon = "Tournament",
+                              .color = Color::hex(0x0000FF)});
+}
+
+} // namespace tc

@@ -1,0 +1,116 @@
+#include "platform/device/Device.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
+#include "platform/device/Notifications.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/SystemLanguage.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <random>
+
+namespace tc {
+
+struct Device::Parts {
+    explicit Parts(const std::string& path) : folder(path) {}
+
+    DataFolder folder;
+    Preferences preferences{folder.file("preferences.json")};
+    Notifications notifications{folder.file("notifications.json")};
+    std::unique_ptr<SDL_Joystick, decltype(&SDL_JoystickClose)> rumbler{nullptr, &SDL_JoystickClose};
+};
+
+namespace {
+
+constexpr std::size_t kIdentifierLength = 32;
+constexpr Uint16 kRumbleStrength = 0xC000;
+constexpr Uint32 kRumbleMilliseconds = 300;
+
+Device* current = nullptr;
+Device::Parts* currentParts = nullptr;
+
+template <class Generator> std::string drawIdentifier(Generator&& generator) {
+    std::string digits;
+    while (digits.size() < kIdentifierLength) digits += fmt::format("{:08x}", generator());
+    return digits;
+}
+
+std::string loadIdentifier(const DataFolder& folder, bool simulated) {
+    const std::string file = folder.file("device-id");
+    if (fileExists(file)) {
+        try {
+            std::string stored = readFile(file, kIdentifierLength + 2).substr(0, kIdentifierLength);
+            const bool allHex = stored.find_first_not_of("0123456789abcdef") == std::string::npos;
+            if (allHex && stored.size() == kIdentifierLength) return stored;
+            log::error("{} holds no device identifier", file);
+        } catch (const FileError& problem) {
+            log::error("Could not load the device identifier: {}", problem.what());
+        }
+        setFileAside(file);
+    }
+    // It opens the player's account, so a real one must not be guessable; a simulated one must repeat.
+    std::seed_seq seed(folder.path().begin(), folder.path().end());
+    std::string made = simulated ? drawIdentifier(std::mt19937{seed}) : drawIdentifier(std::random_device{});
+    writeFileAtomically(file, made + '\n');
+    return made;
+}
+
+} // namespace
+
+Device& device() { return *current; }
+
+Preferences& prefs() { return currentParts->preferences; }
+
+Notifications& notifications() { return currentParts->notifications; }
+
+Device::Device(const DeviceOptions& options)
+    : parts_(std::make_unique<Parts>(options.dataFolder)), identifier_(loadIdentifier(parts_->folder, options.simulated)),
+      language_(options.language.empty() ? askSystemLanguage() : options.language), simulated_(options.simulated),
+      reachable_(!options.offline) {
+    current = this;
+    currentParts = parts_.get();
+}
+
+Device::~Device() {
+    current = nullptr;
+    currentParts = nullptr;
+}
+
+const std::string& Device::dataFolder() const { return parts_->folder.path(); }
+
+std::string Device::dataFile(std::string_view name) const { return parts_->folder.file(name); }
+
+std::string Device::model() {
+    utsname system{};
+    return uname(&system) == 0 ? fmt::format("{} {}", &system.sysname[0], &system.machine[0]) : "Unknown";
+}
+
+void Device::setReachable(bool reachable) {
+    if (std::exchange(reachable_, reachable) != reachable) onReachabilityChanged.raise(reachable);
+}
+
+void Device::openUrl(const std::string& url) const {
+    log::info("Opening {}", url);
+    if (!simulated_ && SDL_OpenURL(url.c_str()) != 0) log::error("Could not open {}: {}", url, SDL_GetError());
+}
+
+void Device::vibrate() {
+    if (simulated_) {
+        log::info("Vibrating");
+        return;
+    }
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0 && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+    auto& rumbler = parts_->rumbler;
+    const auto rumble = [&] {
+        return rumbler && SDL_JoystickRumble(rumbler.get(), kRumbleStrength, kRumbleStrength, kRumbleMilliseconds) == 0;
+    };
+    for (int next = 0; !rumble() && next < SDL_NumJoysticks(); ++next) rumbler.reset(SDL_JoystickOpen(next));
+}
+
+void Device::quit() { engine().requestQuit(); }
+
+} // namespace tc

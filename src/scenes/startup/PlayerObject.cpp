@@ -1,0 +1,14 @@
+#include "scenes/startup/PlayerObject.h"
+
+#include "engine/scene/World.h"
+#include "game/core/DataSaver.h"
+
+namespace tc {
+
+DataSaver& addDataSaver(World& world) {
+    auto& player = world.create("DataSaver").add<DataSaver>();
+    player.setOrder(-100);
+    return player;
+}
+
+} // namespace tc
