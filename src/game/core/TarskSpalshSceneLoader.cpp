@@ -1,0 +1,17 @@
+#include "game/core/TarskSpalshSceneLoader.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/core/GDPR.h"
+
+namespace tc {
+
+Routine TarskSpalshSceneLoader::moveOn() {
+    co_await seconds(static_cast<float>(TimeToWait));
+    if (!GDPR::given()) {
+        scenes().load("GDPR");
+        co_return;
+    }
+    scenes().loadAsync(MainScene);
+}
+
+} // namespace tc

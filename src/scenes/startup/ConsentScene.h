@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tc {
+
+class World;
+
+void buildConsent(World& world);
+
+} // namespace tc
