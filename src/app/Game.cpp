@@ -13,9 +13,16 @@ EngineOptions adoptSettings(const LaunchOptions& options) {
     return sized;
 }
 
+DeviceOptions deviceOf(const LaunchOptions& options) {
+    return {.dataFolder = options.settings.dataFolder,
+            .language = options.language,
+            .offline = options.offline,
+            .simulated = options.virtualClock};
+}
+
 } // namespace
 
-Game::Game(const LaunchOptions& options) : engine_(adoptSettings(options)) {
+Game::Game(const LaunchOptions& options) : device_(deviceOf(options)), engine_(adoptSettings(options)) {
     checkContent();
     defineScenes(scenes());
     storeTemplates(world());

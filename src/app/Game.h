@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Settings.h"
+#include "platform/device/Device.h"
 
 namespace tc {
 
@@ -33,6 +34,8 @@ public:
     Engine& engine() { return engine_; }
 
 private:
+    /// First, so that a second game on the same data folder is refused before it opens a window.
+    Device device_;
     Engine engine_;
 };
 

@@ -19,10 +19,10 @@ using Fields = std::map<std::string, Field>;
 
 Fields fieldsOf(Settings& all) {
     return {
-        {"data_folder", &all.dataFolder},
-        {"developer", &all.developer},
-        {"window.size", &all.windowSize},
-        {"server.url", &all.serverUrl},
+        {"data_folder", &all.dataFolder},       {"developer", &all.developer},
+        {"window.size", &all.windowSize},       {"startup.splash_seconds", &all.splashSeconds},
+        {"startup.main_scene", &all.mainScene}, {"startup.privacy_site", &all.privacySite},
+        {"time.server", &all.timeServer},       {"server.url", &all.serverUrl},
     };
 }
 

@@ -16,6 +16,12 @@ struct Settings {
 
     Size windowSize{540, 960};
 
+    int splashSeconds = 2;
+    std::string mainScene = "Home";
+    std::string privacySite = "https://topcorner.example";
+    /// "host" or "host:port"; empty goes by the device's clock.
+    std::string timeServer = "pool.ntp.org";
+
     /// Empty to run the server inside the game.
     std::string serverUrl;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 
 namespace tc {
@@ -10,6 +11,7 @@ void checkContent() {}
 
 void defineScenes(Scenes& scenes) {
     scenes.define("Splash", buildSplash);
+    scenes.define("GDPR", buildConsent);
     scenes.define("Home", buildHome);
 }
 

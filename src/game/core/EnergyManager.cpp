@@ -18,7 +18,8 @@ int playersHearts() { return static_cast<int>(DataSaver::instance->hearts); }
 
 } // namespace
 
-EnergyManager::EnergyManager(int energy, int maxEnergy) : quantity(energy), maxQuantity(maxEnergy), rechargeDate(now()) {}
+EnergyManager::EnergyManager(int energy, int maxEnergy)
+    : quantity(energy), maxQuantity(maxEnergy), rechargeDate(now()) {}
 
 EnergyManager::EnergyManager(const SerializableDateTime& time, int energy) : quantity(energy) {
     SetRechargeDate(time);
@@ -102,7 +103,9 @@ double EnergyManager::GetTimeToFullCharge() const {
     return afterTheNext * rechargeTime + GetTimeToRecharge();
 }
 
-void EnergyManager::SetRechargeDate(const SerializableDateTime& date) { rechargeDate = date.ToDateTime().value_or(now()); }
+void EnergyManager::SetRechargeDate(const SerializableDateTime& date) {
+    rechargeDate = date.ToDateTime().value_or(now());
+}
 
 SerializableEnergyManager EnergyManager::saved() const { return {GetRechargeDate(), quantity}; }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/core/CsvSheet.h"
 #include "game/core/DataSaver.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 
 namespace tc {
 
@@ -62,11 +64,16 @@ std::string Localization::GetNotif(std::string_view language, std::string_view k
     return "Key not found";
 }
 
+std::string playersLanguage() {
+    if (DataSaver::instance) return DataSaver::instance->GameLanguage;
+    if (!Device::exists()) return std::string{Localization::DefaultLanguage};
+    return prefs().getString("CurrentLanguage", device().systemLanguage());
+}
+
 std::string localized(std::string_view key) { return localized(key, "\n"); }
 
 std::string localized(std::string_view key, std::string_view argument) {
-    return Localization::GetNotif(
-        DataSaver::instance ? DataSaver::instance->GameLanguage : Localization::DefaultLanguage, key, argument);
+    return Localization::GetNotif(playersLanguage(), key, argument);
 }
 
 } // namespace tc

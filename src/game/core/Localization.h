@@ -28,6 +28,8 @@ private:
     inline static std::map<std::string, LocalizationData, std::less<>> localizationMap;
 };
 
+/// `DataSaver::GameLanguage`, or what that is going to be while the player's state is not yet alive.
+std::string playersLanguage();
 /// `Localization::GetString` in the player's language.
 std::string localized(std::string_view key);
 /// `Localization::GetNotif` in the player's language.

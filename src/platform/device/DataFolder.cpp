@@ -34,7 +34,8 @@ std::string makeFolder(const std::string& path) {
 DataFolder::DataFolder(const std::string& path)
     : path_(makeFolder(path.empty() ? usersFolder() : path)),
       claim_(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (!claim_.valid()) throw FatalError{fmt::format("Cannot open the data folder {}: {}", path_, std::strerror(errno))};
+    if (!claim_.valid())
+        throw FatalError{fmt::format("Cannot open the data folder {}: {}", path_, std::strerror(errno))};
     // A lock on the folder itself needs no free space, and ends with the process however that ends.
     if (flock(claim_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw FatalError{fmt::format("Top Corner is already running on the data folder {}: close that game, "

@@ -68,7 +68,8 @@ Preferences& prefs() { return currentParts->preferences; }
 Notifications& notifications() { return currentParts->notifications; }
 
 Device::Device(const DeviceOptions& options)
-    : parts_(std::make_unique<Parts>(options.dataFolder)), identifier_(loadIdentifier(parts_->folder, options.simulated)),
+    : parts_(std::make_unique<Parts>(options.dataFolder)),
+      identifier_(loadIdentifier(parts_->folder, options.simulated)),
       language_(options.language.empty() ? askSystemLanguage() : options.language), simulated_(options.simulated),
       reachable_(!options.offline) {
     current = this;
@@ -79,6 +80,8 @@ Device::~Device() {
     current = nullptr;
     currentParts = nullptr;
 }
+
+bool Device::exists() { return current != nullptr; }
 
 const std::string& Device::dataFolder() const { return parts_->folder.path(); }
 

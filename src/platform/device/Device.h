@@ -27,6 +27,8 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
+    static bool exists();
+
     const std::string& dataFolder() const;
     std::string dataFile(std::string_view name) const;
 

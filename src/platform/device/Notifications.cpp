@@ -1,5 +1,6 @@
 #include "platform/device/Notifications.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Time.h"
 #include "platform/device/Files.h"
 

@@ -31,12 +31,14 @@ void buildConsent(World& world) {
     kit::shadow(window, place::fill(), 18);
     Object& panel = kit::panel(window, "Panel", place::fill()).object();
     kit::ribbon(window, "Ribbon", words("Consent.Title"), place::top({0, -4}, {262, 48}), kit::kBlue);
-    kit::sentence(panel, "Intro", words("Consent.Intro"), place::band(1, -53, 40, 18)).colored({kit::kMist, kit::kMist});
+    kit::sentence(panel, "Intro", words("Consent.Intro"), place::band(1, -53, 40, 18))
+        .colored({kit::kMist, kit::kMist});
     addPoint(panel, 0, "Progress", "trophy");
     addPoint(panel, 1, "Online", "globe");
     addPoint(panel, 2, "Statistics", "chart");
 
-    Button& policy = kit::button(panel, "Policy", words("Consent.Policy"), place::bottom({0, 108}, {210, 36}), kit::kBlue);
+    Button& policy =
+        kit::button(panel, "Policy", words("Consent.Policy"), place::bottom({0, 108}, {210, 36}), kit::kBlue);
     kit::labelOf(policy).style.size = 13;
     policy.onClick(consent, &GDPR::OnLinkButton);
     kit::button(panel, "Accept", words("Consent.Accept"), place::bottom({0, 48}, {262, 58}))

@@ -6,7 +6,7 @@ namespace tc {
 
 namespace {
 
-constexpr int kCanvasOrder = 50;
+constexpr int kCanvasOrder = 100;
 
 } // namespace
 

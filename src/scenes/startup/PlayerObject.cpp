@@ -1,6 +1,7 @@
 #include "scenes/startup/PlayerObject.h"
 
 #include "engine/scene/World.h"
+#include "game/career/Missions.h"
 #include "game/core/DataSaver.h"
 
 namespace tc {
@@ -8,6 +9,7 @@ namespace tc {
 DataSaver& addDataSaver(World& world) {
     auto& player = world.create("DataSaver").add<DataSaver>();
     player.setOrder(-100);
+    player.missionReqs = missionRequirements();
     return player;
 }
 
