@@ -1,0 +1,15 @@
+// The man who takes the kicks, with his right foot.
+#pragma once
+
+#include "scenes/figure/Footballer.h"
+
+namespace tc {
+
+/// Where the ball must lie, on the ground in the kicker's own frame, for his boot to meet it.
+inline const Vec3 kKickerToBall{0.72F, 0, 1.05F};
+
+/// Makes the object a footballer with an `Animator`. The bool "Shoot" strikes at once, and clearing it puts him
+/// back on his mark; the trigger "ForceRun" plays his run-up.
+Footballer addKicker(Object& object, const Outfit& outfit);
+
+} // namespace tc
