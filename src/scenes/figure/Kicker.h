@@ -6,7 +6,7 @@
 namespace tc {
 
 /// Where the ball must lie, on the ground in the kicker's own frame, for his boot to meet it.
-inline const Vec3 kKickerToBall{0.72F, 0, 1.05F};
+inline const Vec3 kKickerToBall{0.66F, 0, 0.85F};
 
 /// Makes the object a footballer with an `Animator`. The bool "Shoot" strikes at once, and clearing it puts him
 /// back on his mark; the trigger "ForceRun" plays his run-up.

@@ -55,7 +55,7 @@ void Wall::setWall(Vec3 ballPosition) {
 
     _bodiesEditor.insert(_bodiesEditor.end(), _bodies.begin(), _bodies.end());
     _bodies.clear();
-    for (const Vec3 spot : wallSpots(ballPosition, _poleLeft->position(), _poleRight->position())) {
+    for (const Vec3& spot : wallSpots(ballPosition, _poleLeft->position(), _poleRight->position())) {
         if (_bodiesEditor.empty()) break;
         const auto drawn = _bodiesEditor.begin() + rng().range(0, static_cast<int>(_bodiesEditor.size()));
         Object& man = *_bodies.emplace_back(*drawn);
