@@ -2,12 +2,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 
 namespace tc {
 
-void checkContent() {}
+void checkContent() { loadDressings(); }
 
 void defineScenes(Scenes& scenes) {
     scenes.define("Splash", buildSplash);

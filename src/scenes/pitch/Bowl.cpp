@@ -6,11 +6,11 @@ namespace tc::bowl {
 
 namespace {
 
-constexpr float kCornerRadius = 15;
+constexpr float kCornerRadius = 22;
 constexpr float kCornerLength = kCornerRadius * kPi / 2;
 /// Half the straight part of an end and of a side.
-constexpr float kHalfEnd = kPitchWidth / 2 + 9.5F - kCornerRadius;
-constexpr float kHalfSide = kPitchLength / 2 + 10.5F - kCornerRadius;
+constexpr float kHalfEnd = kPitchWidth / 2 + 12.5F - kCornerRadius;
+constexpr float kHalfSide = kPitchLength / 2 + 16 - kCornerRadius;
 constexpr float kQuarter = kHalfEnd + kCornerLength + kHalfSide;
 constexpr int kSegments = 128;
 
@@ -50,7 +50,7 @@ void sweep(MeshBuilder& mesh, const Band& band) {
         const int segment = roundToInt(at.x * kSegments);
         return Vertex{pointAt(segment, lerp(band.from, band.to, at.y)),
                       kUp,
-                      {lengths.at(segment) * tilesPerMetre + band.shift, lerp(0.004F, 0.996F, at.y)},
+                      {lengths.at(segment) * tilesPerMetre + band.shift, lerp(0.02F, 0.96F, at.y)},
                       (lerp(band.fromColor, band.toColor, at.y) * floodlitAt(at.x * circuit())).packed()};
     });
 }

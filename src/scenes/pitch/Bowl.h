@@ -25,13 +25,14 @@ struct Band {
 
 void sweep(MeshBuilder& mesh, const Band& band);
 
-// The cross-section, from the pitch outwards.
+// The cross-section, from the pitch outwards. The tiers are far steeper than they seem, as the crowd is a picture
+// laid on them, and would lean over when seen from the side of a gentler slope.
 inline const Vec2 kLowerFront{0, 1.25F};
-inline const Vec2 kLowerBack{8, 4.45F};
-inline const Vec2 kBalconyFoot{7.5F, 4.3F};
-inline const Vec2 kUpperFront{7.5F, 5.0F};
-inline const Vec2 kUpperBack{17, 8.5F};
-inline const Vec2 kRoofBack{17, 9.3F};
-inline const Vec2 kRoofEdge{12, 9.5F};
+inline const Vec2 kLowerBack{1.2F, 4.5F};
+inline const Vec2 kBalconyFoot{2.5F, 4.35F};
+inline const Vec2 kUpperFront{2.5F, 5.05F};
+inline const Vec2 kUpperBack{3.8F, 8.4F};
+inline const Vec2 kRoofBack{3.8F, 8.9F};
+inline const Vec2 kRoofEdge{2.5F, 8.9F};
 
 } // namespace tc::bowl

@@ -43,7 +43,7 @@ Fan seatFan(Random& random, const Dressing& dressing, Vec2 seat) {
     Color shirt = wearsFirst ? dressing.first : dressing.second;
     if (kind < 0.36F) shirt = kind < 0.09F ? dressing.trim : random.pick(kCoats);
 
-    const float shade = random.range(0.0F, 0.42F);
+    const float shade = random.range(0.0F, 0.34F);
     const auto shaded = [shade](Color color) { return lerp(color, kShade, shade); };
     return {seat + Vec2{random.range(-3.0F, 3.0F), random.range(-2.0F, 2.5F)},
             shaded(shirt),
@@ -108,7 +108,8 @@ Color flagDesign(const Dressing& dressing, int design, Vec2 at) {
     const Vec2 off = glm::abs(at - 0.5F);
     switch (design) {
     case 0: return off.y < 0.11F ? dressing.trim : (at.y > 0.5F ? dressing.first : dressing.second);
-    case 1: return (static_cast<int>(at.x * 4) + static_cast<int>(at.y * 3)) % 2 == 0 ? dressing.first : dressing.second;
+    case 1:
+        return (static_cast<int>(at.x * 4) + static_cast<int>(at.y * 3)) % 2 == 0 ? dressing.first : dressing.second;
     case 2: return std::abs(at.x - at.y) < 0.2F ? dressing.second : dressing.first;
     default: return std::abs(at.x + off.y - 0.6F) < 0.16F ? dressing.first : dressing.trim;
     }
@@ -153,7 +154,8 @@ std::vector<TexturePtr> paintFlagBook(const Dressing& dressing) {
     std::vector<TexturePtr> pages;
     for (int page = 0; page < kFlagPages; ++page) {
         const float time = static_cast<float>(page) / kFlagPages;
-        pages.push_back(Texture::paint({96 * kFlagDesigns, 96}, [=](Vec2 uv) { return flagColor(dressing, uv, time); }));
+        pages.push_back(
+            Texture::paint({96 * kFlagDesigns, 96}, [=](Vec2 uv) { return flagColor(dressing, uv, time); }));
     }
     return pages;
 }

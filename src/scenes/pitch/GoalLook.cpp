@@ -50,7 +50,7 @@ void addStays(Object& goal) {
 TexturePtr paintNet() {
     return Texture::paint({32, 32}, [](Vec2 at) {
         const Vec2 fromCord = glm::abs(at - 0.5F);
-        return std::min(fromCord.x, fromCord.y) < 0.05F ? Color::hex(0xF2F6FF, 0.8F) : Color::hex(0x08122C, 0.2F);
+        return std::min(fromCord.x, fromCord.y) < 0.05F ? Color::hex(0xF2F6FF, 0.62F) : Color::hex(0x08122C, 0.26F);
     });
 }
 

@@ -55,12 +55,6 @@ void addStructure(Object& stadium) {
     sweep(mesh, {kLowerFront, kLowerFront + rail, wall, steel.shaded(0.7F)});
     sweep(mesh, {kUpperBack, kRoofBack, deep, deep});
     sweep(mesh, {kRoofBack, kRoofEdge, deep, wall});
-    mesh.color = wall;
-    for (float along = 0; along < circuit(); along += circuit() / 96) {
-        mesh.transform = frameAt(along, {kUpperBack.x - 0.1F, 0});
-        mesh.card({0.22F, 1}, {0, kUpperBack.y + 0.4F, 0});
-    }
-    mesh.transform = {};
     addCornerFlags(mesh);
     addMesh(stadium, "Structure", mesh.finish(), unlit());
 }
@@ -75,17 +69,20 @@ void addRoof(Object& stadium) {
     constexpr float kHeight = 2.6F;
     MeshBuilder mesh;
     sweep(mesh, {.from = kRoofEdge, .to = kRoofEdge + Vec2{0, kHeight}, .tile = 5 * kHeight, .shift = 0.5F});
-    addMesh(stadium, "Roof", mesh.finish(), unlit(assets::texture("Pitch/roof"), Blend::Transparent)).material().queue = -6;
+    addMesh(stadium, "Roof", mesh.finish(), unlit(assets::texture("Pitch/roof"), Blend::Transparent)).material().queue =
+        -6;
 }
 
 void addFloodlights(Object& stadium) {
-    constexpr int kBanks = 60;
+    constexpr int kBanks = 68;
     MeshBuilder mesh;
     for (int bank = 0; bank < kBanks; ++bank) {
-        mesh.transform = frameAt((static_cast<float>(bank) + 0.5F) * circuit() / kBanks, kRoofEdge - Vec2{0.6F, 0.15F});
-        mesh.card({6.4F, 4.8F});
+        mesh.transform =
+            frameAt((static_cast<float>(bank) + 0.5F) * circuit() / kBanks, kRoofEdge + Vec2{-1.6F, 0.05F});
+        mesh.card({5.6F, 4.2F});
     }
-    addMesh(stadium, "Floodlights", mesh.finish(), unlitSprite(assets::texture("Pitch/floodlight"))).material().queue = -5;
+    addMesh(stadium, "Floodlights", mesh.finish(), unlitSprite(assets::texture("Pitch/floodlight"))).material().queue =
+        -5;
 }
 
 void addSky(Object& stadium) {

@@ -26,9 +26,9 @@ animacion_crowd& addFlipBook(const MeshRenderer& surface, float secondsPerPage) 
 
 animacion_crowd& addCrowd(Object& stadium) {
     // Dim and cool, so that the ball and the goal stand out; darker still under the balcony and the roof.
-    const Color lit{0.84F, 0.84F, 0.9F};
-    const Color dim{0.56F, 0.6F, 0.74F};
-    const Color covered{0.3F, 0.34F, 0.52F};
+    const Color lit{1, 1, 1};
+    const Color dim{0.7F, 0.72F, 0.84F};
+    const Color covered{0.42F, 0.44F, 0.64F};
     MeshBuilder mesh;
     sweep(mesh, {kLowerFront, kLowerBack, dim.shaded(1.1F), lerp(dim, covered, 0.45F), kCrowdTile, 0.53F});
     sweep(mesh, {kUpperFront, kUpperBack, lit, covered, kCrowdTile, 0.03F});
@@ -47,9 +47,10 @@ animacion_crowd& addFlags(Object& stadium) {
         const float cell = static_cast<float>(random.range(0, kFlagDesigns)) / kFlagDesigns;
         const Vec2 holder = upstairs ? lerp(kUpperFront, kUpperBack, back) : lerp(kLowerFront, kLowerBack, back);
         const Quat lean = angleAxis(random.range(-12.0F, 12.0F), kForward);
-        mesh.transform = frameAt(along, holder) * compose({0, 0, -0.4F}, lean, Vec3{size});
+        mesh.transform = frameAt(along, holder) * compose({0, 0, -0.5F - back}, lean, Vec3{size});
         mesh.color = upstairs ? Color{0.9F, 0.9F, 0.95F} : Color{0.76F, 0.78F, 0.86F};
-        mesh.quad({-0.5F, 0, 0}, {-0.5F, 1, 0}, {0.5F, 1, 0}, {0.5F, 0, 0}, {{cell, 0}, {cell + 1.0F / kFlagDesigns, 1}});
+        mesh.quad({-0.5F, 0, 0}, {-0.5F, 1, 0}, {0.5F, 1, 0}, {0.5F, 0, 0},
+                  {{cell, 0}, {cell + 1.0F / kFlagDesigns, 1}});
     }
     MeshRenderer& flags = addMesh(stadium, "Flags", mesh.finish(), unlitSprite(nullptr));
     flags.material().queue = -4;

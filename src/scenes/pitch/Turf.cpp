@@ -24,7 +24,7 @@ constexpr std::array kGrasses{Grass{Color::hex(0x4CBB4B), 0, 0.17F}, Grass{Color
 const Vec2 kTile{5.5F, 11};
 /// Six of them reach the edge of the penalty area.
 constexpr float kStripeWidth = 2.75F;
-constexpr float kMargin = 11;
+constexpr float kMargin = 6 * kStripeWidth;
 
 TexturePtr paintGrass(const Grass& grass) {
     const Size size{512, 512};
@@ -64,9 +64,10 @@ void addGrass(Object& stadium) {
     MeshBuilder mesh;
     for (int stripe = 0; static_cast<float>(stripe) * kStripeWidth < kPitchLength + 2 * kMargin; ++stripe) {
         mesh.color = stripe % 2 == 0 ? kWhite : Color{0.83F, 0.885F, 0.89F};
-        mesh.grid({12, 1}, [stripe](Vec2 at) {
-            const Vec3 point{(at.x - 0.5F) * kWidth, 0, kMargin - (static_cast<float>(stripe + 1) - at.y) * kStripeWidth};
-            return Vertex{point, kUp, Vec2{point.x, point.z} / kTile, lightOnGrass(point).packed()};
+        mesh.grid({14, 1}, [stripe](Vec2 at) {
+            const Vec3 point{(at.x - 0.5F) * kWidth, 0,
+                             kMargin - (static_cast<float>(stripe + 1) - at.y) * kStripeWidth};
+            return Vertex{point, kUp, Vec2{point.x, point.z} / kTile + 0.25F, lightOnGrass(point).packed()};
         });
     }
     MeshRenderer& grass = addMesh(stadium, "Grass", mesh.finish(), unlit());
