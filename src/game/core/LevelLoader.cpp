@@ -40,7 +40,6 @@ Routine LevelLoader::load(std::string scene) {
     LoadDone = true;
 }
 
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static): buttons bind to the component.
 void LoadScene::LoadSceneName(const std::string& sceneName) const { scenes().load(sceneName); }
 
 } // namespace tc
