@@ -30,6 +30,8 @@ inline void writeSave(const ScratchFolder& data, const SaveClass& save) {
 inline SaveClass readSave(const ScratchFolder& data) { return decodeSave(data.read(std::string{kSaveFileName})); }
 
 /// Such as R"({"GDPR": 1, "LastGiftCollecte": 6})".
-inline void writePreferences(const ScratchFolder& data, const std::string& json) { data.write("preferences.json", json); }
+inline void writePreferences(const ScratchFolder& data, const std::string& json) {
+    data.write("preferences.json", json);
+}
 
 } // namespace tc

@@ -30,6 +30,12 @@ public:
         return file(name);
     }
 
+    /// Empty for a file that is not there.
+    std::string read(const std::string& name) const {
+        std::ifstream stream{file(name), std::ios::binary};
+        return {std::istreambuf_iterator<char>{stream}, {}};
+    }
+
 private:
     std::string path_;
 };

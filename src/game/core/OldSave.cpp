@@ -17,10 +17,10 @@ constexpr std::size_t kSlotsPerCheckpoint = 12;
 nrbf::Type memberType(std::string_view /*className*/, std::string_view name) {
     using Names = std::set<std::string_view>;
     static const Names booleans{"AdsOff", "firstTime", "notFirstTime", "Stage2FirstTime", "Item"};
-    static const Names integers{"coins",          "superShots",  "maxlives",       "lives",      "actualLevel",
-                                "MissionInt",     "MissionNumber", "totalShoots",  "totalGoals", "TopCornerGoals",
-                                "PoleHits",       "BestGoalStreak", "MaxDistGoal", "superShotsDone", "Fragments",
-                                "Fragments1",     "stage",       "purchasesDone",  "allstarsSaved", "skillLevel"};
+    static const Names integers{"coins",      "superShots",     "maxlives",      "lives",          "actualLevel",
+                                "MissionInt", "MissionNumber",  "totalShoots",   "totalGoals",     "TopCornerGoals",
+                                "PoleHits",   "BestGoalStreak", "MaxDistGoal",   "superShotsDone", "Fragments",
+                                "Fragments1", "stage",          "purchasesDone", "allstarsSaved",  "skillLevel"};
     if (booleans.contains(name)) return {nrbf::Kind::Primitive, nrbf::Primitive::Boolean};
     if (integers.contains(name)) return {nrbf::Kind::Primitive, nrbf::Primitive::Int32};
     if (name == "diamonds") return {nrbf::Kind::Primitive, nrbf::Primitive::Single};

@@ -28,9 +28,9 @@ void repairAmounts(PlayerState& state) {
     limit(state.hearts, kMostHearts);
     limit(state.maxHearts, kMostHearts);
     if (state.maxHearts < 1) state.maxHearts = PlayerState{}.maxHearts;
-    for (int* count : {&state.savedAllStars, &state.currMissionCounter, &state.purchasesDone, &state.totalShoots,
-                       &state.totalGoals, &state.topCornerGoals, &state.poleHits, &state.bestGoalStreak,
-                       &state.maxDistGoal, &state.superShotsDone}) {
+    for (int* count :
+         {&state.savedAllStars, &state.currMissionCounter, &state.purchasesDone, &state.totalShoots, &state.totalGoals,
+          &state.topCornerGoals, &state.poleHits, &state.bestGoalStreak, &state.maxDistGoal, &state.superShotsDone}) {
         limit(*count, kLargestAmount);
     }
     limit(state.trophys, kLargestAmount);

@@ -9,7 +9,8 @@ namespace tc::nrbf {
 namespace {
 
 constexpr std::string_view kListClass = "System.Collections.Generic.List`1";
-constexpr std::string_view kSystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 Type listOf(std::string_view itemClass) {
     return {.kind = Kind::SystemClass, .className = fmt::format("{}[[{}, {}]]", kListClass, itemClass, kSystemLibrary)};

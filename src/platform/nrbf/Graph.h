@@ -41,7 +41,16 @@ enum class Record : std::uint8_t {
     StringArray = 17,
 };
 
-enum class Kind : std::uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class Kind : std::uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 enum class Primitive : std::uint8_t {
     Boolean = 1,

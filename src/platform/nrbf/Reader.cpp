@@ -118,7 +118,8 @@ private:
         layouts_.emplace(id, described);
         const std::vector<Member>& members = described->members;
         Instance made{described, room(members.size())};
-        while (made.values.size() < members.size()) append(made.values, members[made.values.size()].type, members.size());
+        while (made.values.size() < members.size())
+            append(made.values, members[made.values.size()].type, members.size());
         return made;
     }
 
@@ -158,7 +159,9 @@ private:
         switch (const Record record = nextRecord()) {
         case Record::Null: values.emplace_back(); break;
         case Record::TypedPrimitive: values.push_back(in_.primitive(in_.read<Primitive>())); break;
-        case Record::Reference: values.emplace_back(references_.emplace_back(Reference{in_.read<std::int32_t>()})); break;
+        case Record::Reference:
+            values.emplace_back(references_.emplace_back(Reference{in_.read<std::int32_t>()}));
+            break;
         case Record::ShortNullRun:
         case Record::NullRun: {
             const std::size_t run = record == Record::NullRun ? in_.count() : in_.read<std::uint8_t>();
