@@ -38,6 +38,15 @@ foreach(line IN LISTS icons)
     bake(Icons/${CMAKE_MATCH_1}.png FROM ${bakers}/icon.sh RUN ${bakers}/icon.sh ${CMAKE_MATCH_2} <OUT>)
 endforeach()
 
+# The flags of the teams whose row names a country code; the others are drawn in art/Flags.
+entries_in(teams tables/teams.csv)
+foreach(row IN LISTS teams)
+    if(row MATCHES "^[^,]+,[^,]+, *([a-z][a-z]),")
+        set(flag /usr/share/iso-flags-svg/country-4x3/${CMAKE_MATCH_1}.svg)
+        bake(Flags/${CMAKE_MATCH_1}.png RUN rsvg-convert --width 160 --height 120 --output <OUT> ${flag})
+    endif()
+endforeach()
+
 sources_in(sounds sounds sh)
 foreach(name IN LISTS sounds)
     set(recipe ${content}/sounds/${name}.sh)

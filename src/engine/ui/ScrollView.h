@@ -22,6 +22,8 @@ public:
     /// Brings a descendant of the content as near to the middle as the ends allow.
     void centreOn(const Object& item);
 
+    bool dragging() const { return dragging_; }
+
     void onPress(Vec2 /*point*/) override { velocity = 0; }
     bool beginDrag(Vec2 point, Vec2 direction) override;
     void onDrag(Vec2 point) override;
