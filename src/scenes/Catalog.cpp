@@ -5,10 +5,14 @@
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
+#include "scenes/worldcup/Teams.h"
 
 namespace tc {
 
-void checkContent() { loadDressings(); }
+void checkContent() {
+    loadDressings();
+    checkWorldCupContent();
+}
 
 void defineScenes(Scenes& scenes) {
     scenes.define("Splash", buildSplash);
@@ -16,6 +20,6 @@ void defineScenes(Scenes& scenes) {
     scenes.define("Home", buildHome);
 }
 
-void storeTemplates(World& /*world*/) {}
+void storeTemplates(World& world) { storeGameManager(world); }
 
 } // namespace tc

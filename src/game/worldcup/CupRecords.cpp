@@ -36,7 +36,8 @@ void eachField(TeamInfo& team, const auto& visit) {
 }
 
 void eachField(DataMundial& cup, const auto& visit) {
-    for (int index = 0; const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H"}) visit(letter, cup.group(index++));
+    for (int index = 0; const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H"})
+        visit(letter, cup.group(index++));
     visit("PlayerGroupResults", cup.PlayerGroupResults);
     visit("octavosTeams", cup.octavosTeams);
     visit("cuartosTeams", cup.cuartosTeams);

@@ -28,7 +28,7 @@ public:
     std::vector<EquipacionPremium> equipacionPremium{1};
     DataMundial dataMundial;
     DatosTemporalesPartido dataTemp;
-    TeamTable equiposMundial = loadTeams();
+    TeamTable equiposMundial;
 
     /// A match was launched, and the World Cup screen has yet to apply its result.
     bool afterMatch = false;

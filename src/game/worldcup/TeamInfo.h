@@ -42,7 +42,4 @@ struct TeamInfo {
 
 using TeamTable = std::array<TeamInfo, kTeamCount>;
 
-/// From `content/tables/teams.csv`.
-TeamTable loadTeams();
-
 } // namespace tc

@@ -107,7 +107,8 @@ void DeterminarClasificacion(Group& group) {
         return std::tuple{team.puntos, team.golesFavor - team.golesContra, -team.key};
     };
     for (TeamInfo& team : group) {
-        const auto above = std::ranges::count_if(group, [&](const TeamInfo& other) { return merit(other) > merit(team); });
+        const auto above =
+            std::ranges::count_if(group, [&](const TeamInfo& other) { return merit(other) > merit(team); });
         team.clasificacion = 1 + static_cast<int>(above);
     }
 }
