@@ -1,8 +1,10 @@
 #include "GameView.h"
 
+#include "PitchView.h"
 #include "PlayerView.h"
 
 #include "engine/core/Fault.h"
+#include "game/shooting/ball/Shoot.h"
 #include "platform/device/Device.h"
 
 #include <nlohmann/json.hpp>
@@ -10,13 +12,18 @@
 namespace tc {
 
 Json describeGame() {
-    return {{"scene", scenes().activeName()},
-            {"time", Time::real()},
-            {"player", describePlayer()},
-            {"prefs", describePreferences()}};
+    Json game{{"scene", scenes().activeName()},
+              {"time", Time::real()},
+              {"player", describePlayer()},
+              {"level", describeLevel()},
+              {"prefs", describePreferences()}};
+    game.update(describePitch());
+    return game;
 }
 
-bool playerCanKick() { return false; }
+bool playerCanKick() {
+    return !world().suspended() && Shoot::share && Shoot::share->awaitsKick() && !Shoot::share->dollying();
+}
 
 void setNetwork(bool reachable) { device().setReachable(reachable); }
 

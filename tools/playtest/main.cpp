@@ -1,6 +1,8 @@
 #include "Driver.h"
 #include "GameView.h"
 #include "KitSheet.h"
+#include "PitchView.h"
+#include "PracticePitch.h"
 
 #include "app/CommandLine.h"
 #include "app/GameFlags.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
         {
             Game game{launch};
             scenes().define("Kit", buildKitSheet);
+            definePracticePitches(scenes());
+            watchVerdicts();
             Driver driver{game, pacing};
             if (!scene.empty()) openScene(driver, scene);
             if (level > 0) openLevel(driver, level);

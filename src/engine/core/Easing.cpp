@@ -32,6 +32,7 @@ float ease(Ease kind, float t) {
     case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - 2 * left * left;
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - left * left * left;
+    case Ease::InOutCubic: return t < 0.5F ? 4 * t * t * t : 1 - 4 * left * left * left;
     case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
     case Ease::InBack: return inBack(t);
     case Ease::OutBack: return 1 - inBack(left);

@@ -1,0 +1,19 @@
+// A box of the pyramid or a block of the steel wall. A box scores once, when it first touches the ground.
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Object.h"
+
+namespace tc {
+
+class BoxScript final : public Component {
+public:
+    /// It does not score, or has already.
+    bool GroundObject = false;
+
+    /// Makes it a block of this size, which deadens the ball and does not give way.
+    void turnToSteel(MaterialPtr steel, Vec3 size);
+    void onCollisionEnter(const Collision& collision) override;
+};
+
+} // namespace tc

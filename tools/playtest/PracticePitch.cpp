@@ -1,0 +1,77 @@
+#include "PracticePitch.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "game/career/LevelManager.h"
+#include "game/shooting/targets/DianaScript.h"
+#include "game/shooting/targets/GoalSpotMode.h"
+#include "game/shooting/turns/DemoShoot.h"
+#include "scenes/pitch/Pitch.h"
+#include "game/shooting/keeper/GoalKeeperLevel.h"
+
+#include <sstream>
+
+namespace tc {
+
+namespace {
+
+using Mode = LevelManager::GameMode;
+
+struct Practice {
+    const char* scene;
+    Mode mode;
+    bool movingBoard = false;
+};
+
+constexpr Practice kPractices[] = {
+    {"Pitch", Mode::FreeKick},         {"PitchPenalty", Mode::Penalti},         {"PitchPosts", Mode::Palo},
+    {"PitchBoard", Mode::Diana},       {"PitchMovingBoard", Mode::Diana, true}, {"PitchHoops", Mode::Circles},
+    {"PitchBoxes", Mode::BoxTakeDown}, {"PitchSteelWall", Mode::GoalSpot},
+};
+
+/// Sets the field for each kick, as a level would, and takes typed orders: "spot X Z", "wall 0|1" and "keeper LEVEL".
+class Coach final : public Component {
+public:
+    explicit Coach(const Pitch& pitch) : pitch_(pitch) {}
+
+private:
+    void update() override {
+        if (!Input::typed().empty()) obey(Input::typed());
+        if (!LevelManager::shouldreset) return;
+        pitch_.targets.board.ResetPosOrAnim();
+        pitch_.targets.steelWall.ResetWall();
+        LevelManager::shouldreset = LevelManager::shooting = false;
+    }
+
+    void obey(const std::string& line) const {
+        std::istringstream words{line};
+        std::string order;
+        float first = 0;
+        float second = 0;
+        words >> order >> first >> second;
+        if (order == "spot") pitch_.turns.after(0, [this, first, second] { pitch_.turns.ResetAt(first, second); });
+        if (order == "keeper") GoalKeeperLevel::share->setLevel(roundToInt(first));
+        if (order == "wall") pitch_.turns.setIsWallKick(first != 0);
+    }
+
+    Pitch pitch_;
+};
+
+void buildPractice(World& world, const Practice& practice) {
+    LevelManager::LevelGameMode = practice.mode;
+    LevelManager::totalGoals = 0;
+    LevelManager::setMultiplicador(1);
+    const Pitch pitch = buildPitch(world);
+    pitch.targets.board.DianaMobil = practice.movingBoard;
+    world.create("Coach").add<Coach>(pitch);
+}
+
+} // namespace
+
+void definePracticePitches(Scenes& scenes) {
+    for (const Practice& each : kPractices) {
+        scenes.define(each.scene, [&each](World& world) { buildPractice(world, each); });
+    }
+}
+
+} // namespace tc
