@@ -3,11 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/career/LevelManager.h"
+#include "game/shooting/keeper/GoalKeeperLevel.h"
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
 #include "game/shooting/turns/DemoShoot.h"
 #include "scenes/pitch/Pitch.h"
-#include "game/shooting/keeper/GoalKeeperLevel.h"
 
 #include <sstream>
 

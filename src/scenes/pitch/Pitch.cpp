@@ -13,6 +13,7 @@
 #include "game/shooting/camera/CameraShake.h"
 #include "game/shooting/camera/SlowMotion.h"
 #include "game/shooting/camera/SmoothLookAt.h"
+#include "game/shooting/camera/SwitchCamera.h"
 #include "game/shooting/judge/BallTarget.h"
 #include "game/shooting/judge/GoalDetection.h"
 #include "game/shooting/judge/GoalDetermine.h"
@@ -20,15 +21,15 @@
 #include "game/shooting/sound/SimpleSoundLogic.h"
 #include "game/shooting/sound/SoundManager.h"
 #include "game/shooting/targets/BoxInstantiator.h"
+#include "game/shooting/targets/GoalSpotMode.h"
 #include "game/shooting/turns/AutoResetAfterShootFinish.h"
 #include "game/shooting/turns/DemoShoot.h"
+#include "scenes/figure/Kicker.h"
 #include "scenes/kit/Surfaces.h"
 #include "scenes/pitch/Framing.h"
 #include "scenes/pitch/PitchGoal.h"
 #include "scenes/pitch/PitchOrder.h"
 #include "scenes/pitch/Stadium.h"
-#include "scenes/figure/Kicker.h"
-#include "game/shooting/camera/SwitchCamera.h"
 
 namespace tc {
 

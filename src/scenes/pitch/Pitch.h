@@ -3,9 +3,9 @@
 // Which targets show is decided by `LevelManager::LevelGameMode`, as it stands once the creation hooks have run.
 #pragma once
 
+#include "scenes/figure/Defenders.h"
 #include "scenes/pitch/BallLook.h"
 #include "scenes/pitch/PitchTargets.h"
-#include "scenes/figure/Defenders.h"
 
 namespace tc {
 

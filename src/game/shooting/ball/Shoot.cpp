@@ -52,7 +52,8 @@ void Shoot::start() {
     calculateFactors();
     reset();
     CameraManager::share->reset();
-    if (GoalKeeper::share && LevelManager::LevelGameMode != LevelManager::GameMode::BoxTakeDown) GoalKeeper::share->reset();
+    if (GoalKeeper::share && LevelManager::LevelGameMode != LevelManager::GameMode::BoxTakeDown)
+        GoalKeeper::share->reset();
     SetPlayerPos();
     _ballControlLimit = 0;
     EventChangeBallLimit.raise(_ballControlLimit);

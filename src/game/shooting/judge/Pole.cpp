@@ -6,8 +6,8 @@
 #include "game/career/LevelManager.h"
 #include "game/shooting/Field.h"
 #include "game/shooting/judge/GoalDetermine.h"
-#include "game/shooting/sound/SoundManager.h"
 #include "game/shooting/keeper/GoalKeeper.h"
+#include "game/shooting/sound/SoundManager.h"
 
 namespace tc {
 

@@ -4,8 +4,8 @@
 #include "game/shooting/Field.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/judge/GoalDetermine.h"
-#include "game/shooting/sound/SoundManager.h"
 #include "game/shooting/keeper/GoalKeeper.h"
+#include "game/shooting/sound/SoundManager.h"
 
 namespace tc {
 

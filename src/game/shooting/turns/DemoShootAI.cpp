@@ -20,7 +20,9 @@ Routine DemoShootAI::takeOver() {
 
 void DemoShootAI::OnNewTurn() {
     RunAfter::removeTasks(object());
-    if (AutoShoot) RunAfter::runAfter(object(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
+    if (AutoShoot)
+        RunAfter::runAfter(
+            object(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
 }
 
 } // namespace tc
