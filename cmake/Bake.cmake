@@ -50,7 +50,9 @@ endforeach()
 sources_in(sounds sounds sh)
 foreach(name IN LISTS sounds)
     set(recipe ${content}/sounds/${name}.sh)
-    bake(Sounds/${name}.wav FROM ${recipe} ${bakers}/sound.sh RUN ${bakers}/sound.sh ${recipe} <OUT>)
+    # The sound manager looks for its own sounds under "Sound".
+    string(REGEX REPLACE "^Sounds/match/" "Sound/" asset Sounds/${name})
+    bake(${asset}.wav FROM ${recipe} ${bakers}/sound.sh RUN ${bakers}/sound.sh ${recipe} <OUT>)
 endforeach()
 
 sources_in(tables tables csv)
