@@ -8,6 +8,7 @@
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
 #include "game/shooting/targets/circleScript.h"
+#include "game/shooting/wall/BarreraScript.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,8 +56,11 @@ Json describeTargets() {
             for (const Vec3& hole : wall->holes()) holes.push_back(toJson(hole));
         }
     }
-    return {
-        {"boards", placesOf<DianaScript>()}, {"hoops", placesOf<circleScript>()}, {"boxes", boxes}, {"holes", holes}};
+    return {{"boards", placesOf<DianaScript>()},
+            {"hoops", placesOf<circleScript>()},
+            {"boxes", boxes},
+            {"holes", holes},
+            {"wall", placesOf<BarreraScript>()}};
 }
 
 } // namespace

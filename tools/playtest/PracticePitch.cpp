@@ -29,7 +29,8 @@ constexpr Practice kPractices[] = {
     {"PitchBoxes", Mode::BoxTakeDown}, {"PitchSteelWall", Mode::GoalSpot},
 };
 
-/// Sets the field for each kick, as a level would, and takes typed orders: "spot X Z", "wall 0|1" and "keeper LEVEL".
+/// Sets the field for each kick, as a level would, and takes typed orders: "spot X Z", "wall 0|1" and
+/// "keeper LEVEL", where -1 sends him off.
 class Coach final : public Component {
 public:
     explicit Coach(const Pitch& pitch) : pitch_(pitch) {}
@@ -50,8 +51,13 @@ private:
         float second = 0;
         words >> order >> first >> second;
         if (order == "spot") pitch_.turns.after(0, [this, first, second] { pitch_.turns.ResetAt(first, second); });
-        if (order == "keeper") GoalKeeperLevel::share->setLevel(roundToInt(first));
+        if (order == "keeper") setKeeper(roundToInt(first));
         if (order == "wall") pitch_.turns.setIsWallKick(first != 0);
+    }
+
+    void setKeeper(int level) const {
+        pitch_.keeper.object.setActive(level >= 0);
+        if (level >= 0) GoalKeeperLevel::share->setLevel(level);
     }
 
     Pitch pitch_;

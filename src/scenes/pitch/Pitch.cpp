@@ -129,7 +129,8 @@ ShootAI& addBall(World& world) {
     shot._enableTouch = true;
     // A little over a second in the air from anywhere: time to bend it, and an arc that clears a wall.
     shot._speedMin = 16;
-    shot._speedMax = 26;
+    shot._speedMax = 25.5F;
+    shot.factorUpConstant = 17.6F;
     shot.chuteSpeed = 20;
     shot._animationCurve = {{0, 0.2F}, {1, 1}};
     return shot;
@@ -138,6 +139,7 @@ ShootAI& addBall(World& world) {
 Text& addDistance(World& world, Object& ball) {
     Object& canvas = kit::canvas(world, "PitchCanvas", -1);
     Text& label = kit::title(canvas, "Distance", kit::literal(), place::bottom({0, 24}, {90, 26}), 18);
+    label.style.upperCase = false;
     auto& distance = canvas.add<BallDistance>();
     distance.setOrder(pitchOrder::kBeforeLevel);
     distance.Ball = ball;
