@@ -1,0 +1,38 @@
+#include "game/home/economy/FlyingReward.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "game/core/DataSaver.h"
+#include "game/home/menus/TopBarControl.h"
+
+namespace tc {
+
+bool FlyingReward::flyTowardsTarget(float distance) const {
+    const Vec3 goal = Target->position();
+    const Vec3 next = moveTowards(object().position(), goal, distance);
+    object().setPosition(next);
+    return samePoint(next, goal);
+}
+
+void FlyingReward::land() {
+    reached = true;
+    credit();
+    world().destroy(object(), 1);
+}
+
+void FlyingReward::fade(float growth) const {
+    auto& image = object().require<Image>();
+    image.color = kWhite.withAlpha(std::max(image.color.a - 0.05F, 0.0F));
+    if (image.color.a > 0) object().setLocalScale(object().localScale() * growth);
+}
+
+void FlyingReward::payEarly() {
+    if (reached || !DataSaver::instance) return;
+    reached = true;
+    credit();
+    TopBarControl::UpdateTopBar(false);
+    DataSaver::instance->SaveData();
+    world().destroy(object());
+}
+
+} // namespace tc
