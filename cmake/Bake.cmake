@@ -47,6 +47,9 @@ foreach(row IN LISTS teams)
     endif()
 endforeach()
 
+# Italian is one of the game's languages, but Italy is not among the teams.
+bake(Flags/it.png RUN rsvg-convert --width 160 --height 120 --output <OUT> /usr/share/iso-flags-svg/country-4x3/it.svg)
+
 sources_in(sounds sounds sh)
 foreach(name IN LISTS sounds)
     set(recipe ${content}/sounds/${name}.sh)

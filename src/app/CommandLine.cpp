@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/core/Fault.h"
+#include "platform/Version.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,7 +11,7 @@ namespace tc {
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
     : parser_(std::make_unique<CLI::App>(description, program)) {
-    parser_->set_version_flag("--version", program + " " TOPCORNER_VERSION);
+    parser_->set_version_flag("--version", program + ' ' + applicationVersion());
 }
 
 CommandLine::~CommandLine() = default;

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "scenes/Catalog.h"
+#include "scenes/home/ServiceCards.h"
 
 namespace tc {
 
@@ -22,7 +23,9 @@ DeviceOptions deviceOf(const LaunchOptions& options) {
 
 } // namespace
 
-Game::Game(const LaunchOptions& options) : device_(deviceOf(options)), engine_(adoptSettings(options)) {
+Game::Game(const LaunchOptions& options)
+    : device_(deviceOf(options)), engine_(adoptSettings(options)), analytics_(device_.dataFolder()),
+      ads_(settings().adsMode, houseAdDesigns()), store_(settings().storeMode, designStoreSheet) {
     checkContent();
     defineScenes(scenes());
     storeTemplates(world());

@@ -4,7 +4,10 @@
 
 #include "engine/Engine.h"
 #include "platform/Settings.h"
+#include "platform/ads/HouseAds.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/device/Device.h"
+#include "platform/store/HouseStore.h"
 
 namespace tc {
 
@@ -37,6 +40,9 @@ private:
     /// First, so that a second game on the same data folder is refused before it opens a window.
     Device device_;
     Engine engine_;
+    Analytics analytics_;
+    HouseAds ads_;
+    HouseStore store_;
 };
 
 } // namespace tc

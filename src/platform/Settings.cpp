@@ -14,16 +14,37 @@ namespace tc {
 
 namespace {
 
-using Field = std::variant<std::string*, bool*, int*, Size*>;
+using Field = std::variant<std::string*, bool*, int*, Size*, ServiceMode*>;
 using Fields = std::map<std::string, Field>;
 
 Fields fieldsOf(Settings& all) {
     return {
-        {"data_folder", &all.dataFolder},       {"developer", &all.developer},
-        {"window.size", &all.windowSize},       {"startup.splash_seconds", &all.splashSeconds},
-        {"startup.main_scene", &all.mainScene}, {"startup.privacy_site", &all.privacySite},
-        {"time.server", &all.timeServer},       {"server.url", &all.serverUrl},
+        {"data_folder", &all.dataFolder},
+        {"developer", &all.developer},
+        {"window.size", &all.windowSize},
+        {"startup.splash_seconds", &all.splashSeconds},
+        {"startup.main_scene", &all.mainScene},
+        {"startup.privacy_site", &all.privacySite},
+        {"time.server", &all.timeServer},
+        {"server.url", &all.serverUrl},
+        {"ads.mode", &all.adsMode},
+        {"ads.app_id", &all.adAppId},
+        {"ads.interstitial_id", &all.adInterstitialId},
+        {"ads.rewarded_id", &all.adRewardedId},
+        {"ads.banner_id", &all.adBannerId},
+        {"store.mode", &all.storeMode},
+        {"links.store_page", &all.storePage},
+        {"links.package_id", &all.packageId},
+        {"links.hoops_game", &all.hoopsGamePage},
+        {"links.racing_game", &all.racingGamePage},
     };
+}
+
+std::optional<ServiceMode> parseMode(std::string_view name) {
+    if (name == "works") return ServiceMode::Works;
+    if (name == "fails") return ServiceMode::Fails;
+    if (name == "stalls") return ServiceMode::Stalls;
+    return std::nullopt;
 }
 
 /// Stores a value in a field, or answers what the field takes.
@@ -42,6 +63,9 @@ struct Assign {
     const char* operator()(bool* field) const { return store(field, node.value_exact<bool>(), "true or false"); }
     const char* operator()(int* field) const {
         return store(field, node.is_integer() ? node.value<int>() : std::nullopt, "a whole number");
+    }
+    const char* operator()(ServiceMode* field) const {
+        return store(field, parseMode(node.value_or("")), R"("works", "fails" or "stalls")");
     }
     const char* operator()(Size* field) const {
         return store(field, parseSize(node.value_or("")), "a size such as \"540x960\"");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "platform/ServiceMode.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,18 @@ struct Settings {
 
     /// Empty to run the server inside the game.
     std::string serverUrl;
+
+    ServiceMode adsMode = ServiceMode::Works;
+    std::string adAppId;
+    std::string adInterstitialId;
+    std::string adRewardedId;
+    std::string adBannerId;
+    ServiceMode storeMode = ServiceMode::Works;
+
+    std::string storePage;
+    std::string packageId;
+    std::string hoopsGamePage;
+    std::string racingGamePage;
 };
 
 /// Those of the running game.

@@ -83,6 +83,7 @@ void startUp(Driver& driver) {
     while (!DataSaver::instance || !DataSaver::instance->IsDataLoaded()) {
         if (Time::real() > limit) throw FatalError{"The start-up did not get past \"" + scenes().activeName() + '"'};
         tapIfPossible(driver, "Consent/Panel/Accept");
+        tapIfPossible(driver, "Ad/Close");
         driver.runFrame();
     }
     // The hand-over ends once the map has been laid out.

@@ -4,6 +4,7 @@
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
 #include "game/core/Localization.h"
+#include "game/home/menus/TopBarControl.h"
 #include "platform/device/Device.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/Preferences.h"
@@ -83,6 +84,8 @@ void DataSaver::OnCheckConnection(bool /*connected*/) { startRoutine(DataSynch()
 Routine DataSaver::DataSynch() {
     heartsChanged();
     _dataLoaded = true;
+    TopBarControl::UpdateTopBar(true);
+    if (TopBarControl::Instance) TopBarControl::Instance->UpdateEnergy();
     co_return;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
+#include "game/home/ads/VideoAds.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void EnergyManager::CheckForRecharges() {
     refill(elapsed);
     DataSaver::instance->SaveData();
     onEnergyGain.raise(quantity, GetTimeToRecharge());
+    VideoAds::onRewardedWatched.raise();
 }
 
 void EnergyManager::UpdateTime() { CheckForRecharges(); }

@@ -1,6 +1,7 @@
 #include "game/core/GDPR.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/home/ads/MacroAdsManager.h"
 #include "platform/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
@@ -31,7 +32,7 @@ void GDPR::OnAcceptButton() {
 Routine GDPR::accept() {
     prefs().setInt("GDPR", 1);
     co_await seconds(kPauseAfterAccepting);
-    goHome();
+    MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { goHome(); }));
 }
 
 void GDPR::goHome() {

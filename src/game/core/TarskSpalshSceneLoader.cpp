@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/GDPR.h"
+#include "game/home/ads/MacroAdsManager.h"
 
 namespace tc {
 
@@ -11,7 +12,7 @@ Routine TarskSpalshSceneLoader::moveOn() {
         scenes().load("GDPR");
         co_return;
     }
-    scenes().loadAsync(MainScene);
+    MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { scenes().loadAsync(MainScene); }));
 }
 
 } // namespace tc

@@ -1,5 +1,7 @@
 #include "scenes/home/HomeScene.h"
 
+#include "scenes/home/Economy.h"
+#include "scenes/home/SettingsWindow.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PlayerObject.h"
@@ -11,6 +13,8 @@ void buildHome(World& world) {
     addLoadingScreen(world);
     Object& canvas = kit::canvas(world);
     kit::backdrop(canvas);
+    const Economy economy = addEconomy(world);
+    economy.bar.settingsButton.onClick(addSettingsWindow(economy.front), &Object::setActive, true);
 }
 
 } // namespace tc

@@ -52,18 +52,21 @@ void designInterstitial(AdCard& card) {
     Object& root = card.object();
     kit::rays(root, place::centre({0, 30}, {360, 360}), kWhite.withAlpha(0.5F)).object().setSiblingIndex(1);
     kit::glow(root, place::centre({0, 30}, {230, 230}));
-    kit::playWhenShown(kit::icon(root, "Picture", theme.icon, place::centre({0, 30}, {116, 116})).object(), kit::pulse());
+    kit::playWhenShown(kit::icon(root, "Picture", theme.icon, place::centre({0, 30}, {116, 116})).object(),
+                       kit::pulse());
     kit::title(root, "Headline", now(theme.key), place::centre({0, -90}, {310, 44}), 32).colored(kit::kGold);
     kit::sentence(root, "Text", now(theme.key + std::string{"Text"}), place::centre({0, -138}, {280, 48}), 17);
 }
 
 void designBanner(AdCard& card) {
     const Theme& theme = themeOf(card);
-    Image& strip = kit::shape(card.object(), "Strip", place::band(0, Ads::kBannerSize.y / 2, Ads::kBannerSize.y), kit::kWell);
+    Image& strip =
+        kit::shape(card.object(), "Strip", place::band(0, Ads::kBannerSize.y / 2, Ads::kBannerSize.y), kit::kWell);
     strip.bleed = Bleed::Sideways;
     strip.raycastTarget = true;
     const Gradient tone{lerp(theme.tone.top, theme.tone.bottom, 0.35F), theme.tone.bottom};
-    Object& face = kit::shape(strip.object(), "Card", place::centre({}, Ads::kBannerSize - Vec2{0, 6}), tone, 8).object();
+    Object& face =
+        kit::shape(strip.object(), "Card", place::centre({}, Ads::kBannerSize - Vec2{0, 6}), tone, 8).object();
     kit::glow(face, place::left({26, 0}, {48, 44}), kit::kGold.top.withAlpha(0.6F));
     kit::icon(face, "Picture", theme.icon, place::left({26, 0}, {34, 34}));
     kit::title(face, "Headline", theme.key, place::fill(52, 21, 58, 3), 15).aligned(Align::Start).colored(kit::kGold);

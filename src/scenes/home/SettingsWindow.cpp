@@ -28,7 +28,9 @@ Button& addLine(Object& parent, const std::string& name, std::string_view icon, 
     return kit::makeTappable(line);
 }
 
-Image& addSwitch(const Button& line) { return kit::picture(line.object(), "Switch", "", place::right({-38, 0}, {56, 30})); }
+Image& addSwitch(const Button& line) {
+    return kit::picture(line.object(), "Switch", "", place::right({-38, 0}, {56, 30}));
+}
 
 Image& addFlag(Object& parent, std::string_view path, const Place& where) {
     Image& flag = kit::picture(parent, "Flag", path, where).outlined(kWhite, 1.5F);
@@ -60,8 +62,10 @@ SettingsScript& addAudioSwitches(Object& parent, const Place& where) {
     script.Active = assets::texture("Home/switch-on");
     script.Inactive = assets::texture("Home/switch-off");
     const auto half = [](float from, float nudge) { return Place{{0, from}, {1, from + 0.5F}, {0, nudge}, {0, -3}}; };
-    script.MusicButton = addSwitch(addLine(root, "Music", "music", half(0.5F, 1.5F)).onClick(script, &SettingsScript::MusicClick));
-    script.SoundsButton = addSwitch(addLine(root, "Sounds", "speaker", half(0, -1.5F)).onClick(script, &SettingsScript::SoundsClick));
+    script.MusicButton =
+        addSwitch(addLine(root, "Music", "music", half(0.5F, 1.5F)).onClick(script, &SettingsScript::MusicClick));
+    script.SoundsButton =
+        addSwitch(addLine(root, "Sounds", "speaker", half(0, -1.5F)).onClick(script, &SettingsScript::SoundsClick));
     return script;
 }
 
@@ -76,7 +80,8 @@ Object& addSettingsWindow(Object& parent) {
     script.languageImg = addFlag(language.object(), "", place::right({-38, 0}, {40, 28}));
     language.onClick(window.root, &Object::setActive, false).onClick(*script.languagesWindow, &Object::setActive, true);
 
-    script.versionText = kit::sentence(window.body, "Version", kit::literal(), place::band(0, 20, 18), 12).colored(kit::kMist);
+    script.versionText =
+        kit::sentence(window.body, "Version", kit::literal(), place::band(0, 20, 18), 12).colored(kit::kMist);
     return window.root;
 }
 

@@ -47,7 +47,8 @@ void makeBreakable(Image& heart) {
 void addSlides(Object& bar) {
     const Vec2 shown = rectOf(bar).anchoredPosition();
     const Vec2 hidden = shown + Vec2{0, TopBar::kHeight + 6};
-    kit::addClip(bar, AnimationClip{"TopBarOut"}.track2({{0, shown}, {0.3F, hidden, Ease::InCubic}}, setAnchoredPosition))
+    kit::addClip(bar,
+                 AnimationClip{"TopBarOut"}.track2({{0, shown}, {0.3F, hidden, Ease::InCubic}}, setAnchoredPosition))
         .addClip(AnimationClip{"TopBarIn"}.track2({{0, hidden}, {0.3F, shown, Ease::OutCubic}}, setAnchoredPosition));
 }
 

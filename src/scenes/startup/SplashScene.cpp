@@ -1,8 +1,10 @@
 #include "scenes/startup/SplashScene.h"
 
+#include "game/backend/FirebaseInitializer.h"
 #include "game/core/Localization.h"
 #include "game/core/TarskSpalshSceneLoader.h"
 #include "platform/Settings.h"
+#include "scenes/home/ServiceCards.h"
 #include "scenes/kit/Kit.h"
 
 namespace tc {
@@ -10,6 +12,9 @@ namespace tc {
 void buildSplash(World& world) {
     // The screens before "Home" speak too, and the player's state is not there yet to load the table.
     Localization::Initialize();
+
+    addAdsManager(world);
+    world.create("Analytics").add<FirebaseInitializer>();
 
     auto& loader = world.create("Splash").add<TarskSpalshSceneLoader>();
     loader.MainScene = settings().mainScene;

@@ -14,9 +14,8 @@ namespace tc {
 namespace {
 
 /// By kind.
-constexpr std::array kEventNames{"Video_for_lives",    "Video_for_diamonds", "Roulette_spin_again",
-                                 "Roulette_collectX2", "Video_coinsX2",      "Video_for_fireball",
-                                 "Video_for_diamonds", "Video_for_500Coins"};
+constexpr std::array kEventNames{"Video_for_lives", "Video_for_diamonds", "Roulette_spin_again", "Roulette_collectX2",
+                                 "Video_coinsX2",   "Video_for_fireball", "Video_for_diamonds",  "Video_for_500Coins"};
 
 void report(int kind) {
     if (kind < 0 || kind >= std::ssize(kEventNames)) return;

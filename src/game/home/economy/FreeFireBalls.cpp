@@ -6,6 +6,7 @@
 #include "game/home/ads/MacroAdsManager.h"
 #include "game/home/economy/Purchaser.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/shooting/ball/Shoot.h"
 
 namespace tc {
 
@@ -28,6 +29,10 @@ void FreeFireBalls::Video4Fireball() {
 void FreeFireBalls::grantFireball() const {
     DataSaver& player = *DataSaver::instance;
     player.superShots += 1;
+    if (ingame && Shoot::share) {
+        Purchaser::UpdateFireballsText();
+        Shoot::share->EnableSuperShoot();
+    }
     player.SaveData();
     TopBarControl::UpdateTopBar(true);
 }

@@ -51,6 +51,7 @@ struct DiamondPack {
 };
 
 inline constexpr std::array<DiamondPack, 3> kHeartPacks{{{10, 300, "H1"}, {50, 1000, "H2"}, {100, 1500, "H3"}}};
-inline constexpr std::array<DiamondPack, 3> kCoinPacks{{{10000, 2000, "C1"}, {25000, 4500, "C2"}, {100000, 10000, "C3"}}};
+inline constexpr std::array<DiamondPack, 3> kCoinPacks{
+    {{10000, 2000, "C1"}, {25000, 4500, "C2"}, {100000, 10000, "C3"}}};
 
 } // namespace tc

@@ -14,7 +14,8 @@ void ButtonRest::onEnable() {
     auto& button = object().require<Button>();
     button.clicked.subscribe(whileEnabled(), [this, &button] {
         button.interactable = false;
-        after(kRestSeconds, [&button] { button.interactable = true; }, TimeBase::Real);
+        after(
+            kRestSeconds, [&button] { button.interactable = true; }, TimeBase::Real);
     });
 }
 

@@ -17,7 +17,8 @@ void AnimationChain::Chain(const std::string& animToPlay) {
 
 void AnimationChain::PlayAnimAndDisable(const std::string& animToPlay) {
     nextAnim->play(animToPlay);
-    after(nextAnim->length(animToPlay), [this] { object().setActive(false); }, nextAnim->timeBase);
+    after(
+        nextAnim->length(animToPlay), [this] { object().setActive(false); }, nextAnim->timeBase);
 }
 
 void AnimationPlay::PlayAnim(const std::string& animToPlay) const {
@@ -28,7 +29,8 @@ void ClosingPopUps::ClosePopUp() {
     if (!object().activeInHierarchy()) return;
     auto& animation = object().require<Animation>();
     animation.play("CloseAnim");
-    after(0.2F, [this] { object().setActive(false); }, animation.timeBase);
+    after(
+        0.2F, [this] { object().setActive(false); }, animation.timeBase);
 }
 
 void ParaEvitarError::OpenWindow() { log::info("Ya no hay error"); }

@@ -13,7 +13,8 @@ namespace {
 using kit::Currency;
 
 Color lightOf(Currency currency) {
-    constexpr std::array kLights{Color::hex(0xFFD84A), Color::hex(0x7FE3FF), Color::hex(0xFF7A9A), Color::hex(0xFF9A3C)};
+    constexpr std::array kLights{Color::hex(0xFFD84A), Color::hex(0x7FE3FF), Color::hex(0xFF7A9A),
+                                 Color::hex(0xFF9A3C)};
     return kLights.at(static_cast<std::size_t>(currency));
 }
 
@@ -57,7 +58,8 @@ Object& addHeap(Object& parent, const Goods& goods, const Place& where) {
     for (const int count : rows) {
         for (int i = 0; i < count; ++i) {
             const float across = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-            Image& icon = kit::icon(heap, "Icon", kit::iconOf(goods.currency), place::centre({across * step.x, y}, Vec2{size}));
+            Image& icon =
+                kit::icon(heap, "Icon", kit::iconOf(goods.currency), place::centre({across * step.x, y}, Vec2{size}));
             icon.object().setLocalEuler({0, 0, across * -13});
         }
         y -= step.y;

@@ -37,7 +37,8 @@ Object& addPage(Object& strip, const Bundle& bundle, float x) {
     const std::vector<Goods> goods = goodsOf(bundle.product);
     float across = -87.0F * static_cast<float>(goods.size() - 1) / 2;
     for (const Goods& each : goods) {
-        Object& slot = kit::shape(page, "Goods", place::bottom({across, 50}, {81, 82}), kit::kInk.withAlpha(0.34F), 12).object();
+        Object& slot =
+            kit::shape(page, "Goods", place::bottom({across, 50}, {81, 82}), kit::kInk.withAlpha(0.34F), 12).object();
         addHeap(slot, each, place::centre({0, 9}, {52, 52}));
         kit::title(slot, "Amount", kit::literal(std::to_string(each.amount)), place::band(0, 14, 22, 2), 19);
         across += 87;

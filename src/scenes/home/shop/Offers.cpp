@@ -33,17 +33,18 @@ Place rowPlace(float index) { return place::band(0, 43 + index * (kRowHeight + 6
 
 Object& addVideoPopUp(Object& canvas, VideoAds& videoAds, VideoAds::Kind kind, const std::string& name,
                       const Goods& goods) {
-    const kit::Window window = addOfferWindow(canvas, "PopUp" + name, ("Video." + name).c_str(), "Video.Text", goods,
-                                              250, kit::kGreen);
-    kit::title(window.body, "Amount", kit::literal("+" + std::to_string(goods.amount)), place::top({58, -110}, {70, 40}), 34)
+    const kit::Window window =
+        addOfferWindow(canvas, "PopUp" + name, ("Video." + name).c_str(), "Video.Text", goods, 250, kit::kGreen);
+    kit::title(window.body, "Amount", kit::literal("+" + std::to_string(goods.amount)),
+               place::top({58, -110}, {70, 40}), 34)
         .colored(kit::kGold);
     addVideoButton(window.body, videoAds, kind, place::bottom({0, 40}, {170, 50}));
     return window.root;
 }
 
 kit::Window addFireballWindow(Object& parent, std::string name) {
-    return addOfferWindow(parent, std::move(name), "Offer.Fireballs", "Offer.FireballsText", {Currency::Fireballs, 0, 3},
-                          322, kit::kRed);
+    return addOfferWindow(parent, std::move(name), "Offer.Fireballs", "Offer.FireballsText",
+                          {Currency::Fireballs, 0, 3}, 322, kit::kRed);
 }
 
 void addFireballChoices(const kit::Window& window, FreeFireBalls& offer) {

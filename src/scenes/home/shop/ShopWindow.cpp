@@ -67,7 +67,8 @@ void addPacks(Shelves& shelves, ShopScript& shop, Currency currency) {
 
 void addHearts(Shelves& shelves, ShopScript& shop, VideoAds& videoAds) {
     addPacks(shelves, shop, Currency::Hearts);
-    Object& pack = addRow(shelves.content, "vidas_50", goodsOf("vidas_50").at(0), "Shop.HeartsDetail", shelves.nextRow());
+    Object& pack =
+        addRow(shelves.content, "vidas_50", goodsOf("vidas_50").at(0), "Shop.HeartsDetail", shelves.nextRow());
     addMoneyButton(pack, "vidas_50", rowButtonPlace());
     Object& video = addRow(shelves.content, "FreeHeart", {Currency::Hearts, 1}, "Shop.WatchVideo", shelves.nextRow());
     addVideoButton(video, videoAds, VideoAds::kHeart, rowButtonPlace());
@@ -92,13 +93,14 @@ void addDiamonds(Shelves& shelves, VideoAds& videoAds) {
 void addFireballs(Shelves& shelves, VideoAds& videoAds) {
     Object& video = addTile(shelves.content, "FreeFireball", {Currency::Fireballs, 1}, shelves.nextTile());
     addVideoButton(video, tileButtonPlace()).onClick(videoAds, &VideoAds::ShowPopUpFireball);
-    for (const char* product : {"fireball_20", "fireball_50"}) addProductTile(shelves.content, product, shelves.nextTile());
+    for (const char* product : {"fireball_20", "fireball_50"})
+        addProductTile(shelves.content, product, shelves.nextTile());
 }
 
 void addExtras(Shelves& shelves) {
     for (const std::string product : {"ruletin", "no_ads"}) {
-        Object& row = addRow(shelves.content, product, "Product." + product, "Product." + product + ".Detail",
-                             shelves.nextRow());
+        Object& row =
+            addRow(shelves.content, product, "Product." + product, "Product." + product + ".Detail", shelves.nextRow());
         addProductPicture(row, product, rowPicturePlace());
         addMoneyButton(row, product, rowButtonPlace());
     }
