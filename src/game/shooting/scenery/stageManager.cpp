@@ -1,11 +1,15 @@
 #include "game/shooting/scenery/stageManager.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "game/career/LevelManager.h"
+#include "game/core/DataSaver.h"
 #include "game/shooting/scenery/animacion_crowd.h"
 
 namespace tc {
 
 namespace {
+
+constexpr int kPrizeWheelStage = 2;
 
 template <class Entry> Entry ofStage(const std::vector<Entry>& byStage, int stage) {
     return byStage.empty() ? Entry{} : byStage[static_cast<std::size_t>(stage) % byStage.size()];
@@ -19,7 +23,11 @@ void fill(const Ref<animacion_crowd>& book, stageManager::Perstage pages) {
 
 } // namespace
 
-int stageManager::stage() const { return 0; }
+int stageManager::stage() const {
+    if (LevelManager::Ruleta) return kPrizeWheelStage;
+    const bool hasChoice = crowdTextures.size() >= 2 && banderasTextures.size() >= 2;
+    return hasChoice && DataSaver::instance ? DataSaver::instance->currentStage : 0;
+}
 
 void stageManager::start() {
     const int current = stage();
