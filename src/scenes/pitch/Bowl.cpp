@@ -1,5 +1,6 @@
 #include "scenes/pitch/Bowl.h"
 
+#include "scenes/pitch/Stadium.h"
 #include "scenes/pitch/Turf.h"
 
 namespace tc::bowl {
@@ -10,7 +11,7 @@ constexpr float kCornerRadius = 22;
 constexpr float kCornerLength = kCornerRadius * kPi / 2;
 /// Half the straight part of an end and of a side.
 constexpr float kHalfEnd = kPitchWidth / 2 + 12.5F - kCornerRadius;
-constexpr float kHalfSide = kPitchLength / 2 + 16 - kCornerRadius;
+constexpr float kHalfSide = kPitchLength / 2 + kStandBehindGoal - kCornerRadius;
 constexpr float kQuarter = kHalfEnd + kCornerLength + kHalfSide;
 constexpr int kSegments = 128;
 

@@ -135,7 +135,7 @@ std::vector<Dressing> loadDressings() {
     std::vector<Dressing> dressings;
     for (const Table::Row& row : Table::load("dressings")) {
         dressings.push_back({row.color("first"), row.color("second"), row.color("trim"), row.color("seats"),
-                             row.color("greenSmoke"), row.color("yellowSmoke")});
+                             row.color("greenSmoke"), row.color("yellowSmoke"), row.color("keeper")});
     }
     return dressings;
 }

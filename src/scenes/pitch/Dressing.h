@@ -13,6 +13,7 @@ struct Dressing {
     Color seats;
     Color greenSmoke;
     Color yellowSmoke;
+    Color keeper;
 };
 
 /// By stage, from the table "dressings".

@@ -1,6 +1,7 @@
 #include "scenes/pitch/GoalLook.h"
 
 #include "engine/render/MeshBuilder.h"
+#include "game/shooting/Field.h"
 #include "game/shooting/scenery/GoalNet.h"
 #include "scenes/pitch/Unlit.h"
 
@@ -8,21 +9,19 @@ namespace tc {
 
 namespace {
 
-/// Along the middle of the posts and the bar.
-constexpr float kSide = goal::kWidth / 2 + goal::kPostRadius;
-constexpr float kTop = goal::kHeight + goal::kPostRadius;
-/// The net hangs a little behind where the ball is stopped.
-constexpr float kBack = goal::kDepth + 0.05F;
+using namespace field;
+
+constexpr float kBack = kNetDepth + 0.1F;
 constexpr float kMeshSize = 0.19F;
 constexpr float kKnotSpacing = 0.31F;
 
 void addFrame(Object& goal) {
     MeshBuilder mesh;
-    for (const float x : {-kSide, kSide}) {
-        mesh.cylinder({x, 0, 0}, {x, kTop, 0}, goal::kPostRadius);
-        mesh.sphere(goal::kPostRadius, {x, kTop, 0}, 12);
+    for (const float x : {-kPostX, kPostX}) {
+        mesh.cylinder({x, 0, 0}, {x, kBarY, 0}, kPostRadius);
+        mesh.sphere(kPostRadius, {x, kBarY, 0}, 12);
     }
-    mesh.cylinder({-kSide, kTop, 0}, {kSide, kTop, 0}, goal::kPostRadius);
+    mesh.cylinder({-kPostX, kBarY, 0}, {kPostX, kBarY, 0}, kPostRadius);
     const MaterialPtr paint = makeMaterial({.color = kWhite.shaded(1.25F), .specular = 0.3F, .rim = 0});
     addMesh(goal, "Frame", mesh.finish(), paint).castsShadow = true;
 }
@@ -31,18 +30,18 @@ void addFrame(Object& goal) {
 void addStays(Object& goal) {
     constexpr int kSides = 5;
     MeshBuilder mesh;
-    for (const float x : {-kSide, kSide}) {
-        const Vec3 poleTop{x * 1.04F, kTop + 0.3F, kBack + 0.7F};
+    for (const float x : {-kPostX, kPostX}) {
+        const Vec3 poleTop{x * 1.04F, kBarY + 0.3F, kBack + 0.7F};
         mesh.color = Color::hex(0x33477A);
         mesh.cylinder({poleTop.x, 0, poleTop.z}, poleTop, 0.035F, kSides);
         mesh.color = Color::hex(0xB4C0D6);
-        mesh.cylinder(poleTop, {x, kTop, kBack}, 0.012F, kSides);
-        mesh.cylinder({x, kTop, 0}, {x, kTop, kBack}, 0.014F, kSides);
-        mesh.cylinder({x, 0, kBack}, {x, kTop, kBack}, 0.014F, kSides);
+        mesh.cylinder(poleTop, {x, kBarY, kBack}, 0.012F, kSides);
+        mesh.cylinder({x, kBarY, 0}, {x, kBarY, kBack}, 0.014F, kSides);
+        mesh.cylinder({x, 0, kBack}, {x, kBarY, kBack}, 0.014F, kSides);
         mesh.cylinder({x, 0.02F, 0}, {x, 0.02F, kBack}, 0.025F, kSides);
     }
-    mesh.cylinder({-kSide, kTop, kBack}, {kSide, kTop, kBack}, 0.014F, kSides);
-    mesh.cylinder({-kSide, 0.02F, kBack}, {kSide, 0.02F, kBack}, 0.025F, kSides);
+    mesh.cylinder({-kPostX, kBarY, kBack}, {kPostX, kBarY, kBack}, 0.014F, kSides);
+    mesh.cylinder({-kPostX, 0.02F, kBack}, {kPostX, 0.02F, kBack}, 0.025F, kSides);
     addMesh(goal, "Stays", mesh.finish(), unlit());
 }
 
@@ -68,13 +67,13 @@ GoalLook addNet(Object& goal) {
             return Vertex{corner + across * at.x + up * at.y - outwards * sag, outwards, at * size / kMeshSize};
         });
     };
-    const Vec3 width{2 * kSide, 0, 0};
-    const Vec3 height{0, kTop, 0};
+    const Vec3 width{2 * kPostX, 0, 0};
+    const Vec3 height{0, kBarY, 0};
     const Vec3 depth{0, 0, kBack};
-    hang({-kSide, 0, kBack}, width, height, kForward, 0.05F);
-    hang({-kSide, kTop, 0}, width, depth, kUp, 0.12F);
-    hang({-kSide, 0, 0}, depth, height, -kRight, 0.04F);
-    hang({kSide, 0, 0}, depth, height, kRight, 0.04F);
+    hang({-kPostX, 0, kBack}, width, height, kForward, 0.05F);
+    hang({-kPostX, kBarY, 0}, width, depth, kUp, 0.12F);
+    hang({-kPostX, 0, 0}, depth, height, -kRight, 0.04F);
+    hang({kPostX, 0, 0}, depth, height, kRight, 0.04F);
 
     const MaterialPtr cord = unlit(paintNet(), Blend::Transparent);
     cord->doubleSided = true;

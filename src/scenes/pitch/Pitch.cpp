@@ -47,7 +47,7 @@ void addBounds(World& world) {
     addSlab("Ground", tags::kGround, {kSpan, 2, kSpan}, {0, -1, 0}, 0.55F);
     addSlab("Boards", tags::kBanner, {kSpan, field::kBoardsHeight, 0.4F},
             {0, field::kBoardsHeight / 2, field::kBoardsZ + 0.2F}, 0.8F);
-    addSlab("Stand", tags::kObstacle, {kSpan, 40, 2}, {0, 20, field::kBoardsZ + 4}, 0.1F);
+    addSlab("Stand", tags::kObstacle, {kSpan, 40, 2}, {0, 20, kStandBehindGoal + 1}, 0.1F);
 }
 
 Camera& addCamera(World& world, const char* name) {
@@ -181,6 +181,7 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
 
     const Keeper keeper = buildKeeper();
     ball.handBone = keeper.handBone;
+    dressKeeperByStage(stadium, keeper.outfit);
     if (options.backCamera) addCameraSwitch(cameras, keeper, goal.look);
 
     const PitchTargets targets = addTargets(world, goal.judge);

@@ -55,7 +55,7 @@ DianaScript& addBoard(World& world, GoalDetermine& judge) {
         .addClip(boardRoute("Steps", 1.8F,
                             {{0, kBoardHigh}, {kBoardReach, kBoardLow}, {0, kBoardHigh}, {-kBoardReach, kBoardLow}}));
 
-    Object& rings = addTargetBoardLook(board, kBoardRadius, 0).rings;
+    Object& rings = addTargetBoardLook(board, kBoardRadius);
     const auto addRing = [&rings](const char* name, float radius) -> Object& {
         Object& zone = rings.addChild(name);
         zone.setLocalScale({2 * radius, 2 * radius, 2 * field::kNetDepth});

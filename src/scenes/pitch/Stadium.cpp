@@ -2,7 +2,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "game/shooting/Field.h"
+#include "game/shooting/scenery/stageManager.h"
+#include "scenes/figure/Outfit.h"
 #include "scenes/pitch/Bowl.h"
+#include "scenes/pitch/Dressing.h"
 #include "scenes/pitch/Supporters.h"
 #include "scenes/pitch/Turf.h"
 #include "scenes/pitch/Unlit.h"
@@ -16,12 +20,14 @@ using namespace bowl;
 /// The sky's picture ends in this at its top.
 constexpr Color kNight = Color::hex(0x10184A);
 
+constexpr float kBoardsAside = kPitchWidth / 2 + 4;
+
 /// Seen only from the pitch, so that a camera behind the goal looks through them.
 void addBoards(Object& stadium) {
-    constexpr float kTile = 16 * kBoardHeight;
-    constexpr float kFarEnd = -kPitchLength - kBoardsBehindGoal;
-    const std::array<Vec3, 4> corners{{{-kBoardsAside, 0, kBoardsBehindGoal},
-                                       {kBoardsAside, 0, kBoardsBehindGoal},
+    constexpr float kTile = 16 * field::kBoardsHeight;
+    constexpr float kFarEnd = -kPitchLength - field::kBoardsZ;
+    const std::array<Vec3, 4> corners{{{-kBoardsAside, 0, field::kBoardsZ},
+                                       {kBoardsAside, 0, field::kBoardsZ},
                                        {kBoardsAside, 0, kFarEnd},
                                        {-kBoardsAside, 0, kFarEnd}}};
     MeshBuilder mesh;
@@ -29,7 +35,7 @@ void addBoards(Object& stadium) {
         const Vec3 left = corners.at(i);
         const Vec3 right = corners.at((i + 1) % corners.size());
         const float tiles = glm::distance(left, right) / kTile;
-        mesh.quad(left, left + kUp * kBoardHeight, right + kUp * kBoardHeight, right,
+        mesh.quad(left, left + kUp * field::kBoardsHeight, right + kUp * field::kBoardsHeight, right,
                   {{0.5F - tiles / 2, 0.01F}, {0.5F + tiles / 2, 0.99F}});
     }
     addMesh(stadium, "Boards", mesh.finish(), unlit(assets::texture("Pitch/boards"))).material().mipBias = -0.5F;
@@ -112,6 +118,16 @@ stageManager& buildStadium(Object& parent) {
     addFloodlights(stadium);
     addSky(stadium);
     return addSupporters(stadium);
+}
+
+void dressKeeperByStage(stageManager& stage, const Outfit& keeper) {
+    constexpr Color kTrim = Color::hex(0x141A2E);
+    stage.goalKeeperMaterial = {keeper.shirt, keeper.shorts, keeper.socks};
+    for (const Dressing& dressing : loadDressings()) {
+        const ShirtDesign shirt{KitPattern::Shoulders, dressing.keeper, dressing.keeper.shaded(0.75F), kTrim, 1};
+        stage.goalkeeperTex.push_back(
+            {{paintShirt(shirt), paintShorts(dressing.keeper, kTrim), paintSocks(dressing.keeper, kTrim)}});
+    }
 }
 
 void lightForStadium(Camera& camera) {

@@ -7,14 +7,15 @@ namespace tc {
 class Camera;
 class Object;
 class stageManager;
+struct Outfit;
 
-/// Where the advertising boards stand, in metres: behind each goal line, and either side of x = 0.
-inline constexpr float kBoardsBehindGoal = 5.5F;
-inline constexpr float kBoardsAside = 38;
-inline constexpr float kBoardHeight = 1;
+/// Metres from each goal line to the front of the stand.
+inline constexpr float kStandBehindGoal = 16;
 
-/// Answers the component that dresses it for the player's stage, which can be given the keeper's kits too.
+/// Answers the component that dresses it for the player's stage.
 stageManager& buildStadium(Object& parent);
+/// Has the keeper's kit change with the stage too.
+void dressKeeperByStage(stageManager& stage, const Outfit& keeper);
 
 /// Gives a camera the floodlights and the evening to see by.
 void lightForStadium(Camera& camera);

@@ -19,7 +19,7 @@ void setBrightness(Object& object, float brightness) {
 }
 
 /// Ring 0 is the centre. Each shows its own part of the one picture, so that it can light up alone.
-MeshRenderer& addRing(Object& rings, int ring, float boardRadius, float depth) {
+void addRing(Object& rings, int ring, float boardRadius) {
     const float width = boardRadius / kRingNames.size();
     MeshBuilder mesh;
     mesh.grid({40, 1}, [&](Vec2 at) {
@@ -27,10 +27,7 @@ MeshRenderer& addRing(Object& rings, int ring, float boardRadius, float depth) {
         const Vec2 point = Vec2{std::sin(angle), std::cos(angle)} * (static_cast<float>(ring) + at.y) * width;
         return Vertex{{point, 0}, -kForward, 0.5F + point / (2 * boardRadius)};
     });
-    // In no triangle: it only gives the ring's bounds their depth.
-    mesh.vertex({{0, 0, depth}});
-    return addMesh(rings, kRingNames.at(ring), mesh.finish(),
-                   unlitSprite(assets::texture("Pitch/target"), Blend::Opaque));
+    addMesh(rings, kRingNames.at(ring), mesh.finish(), unlitSprite(assets::texture("Pitch/target"), Blend::Opaque));
 }
 
 Object& addHoopRing(Object& hoop, float radius) {
@@ -54,7 +51,7 @@ Object& addHoopRing(Object& hoop, float radius) {
 
 } // namespace
 
-TargetBoardLook addTargetBoardLook(Object& board, float radius, float depth) {
+Object& addTargetBoardLook(Object& board, float radius) {
     Object& rings = board.addChild("Rings");
     auto& animation = rings.add<Animation>();
     AnimationClip atRest{"AroInit"};
@@ -68,8 +65,8 @@ TargetBoardLook addTargetBoardLook(Object& board, float radius, float depth) {
         hit.spin(wobble).scale({{0, 1}, {0.08F, 1.15F}, {0.5F, 1, Ease::OutBack}});
         animation.addClip(hit.on(kRingNames.at(i)).track(blink, setBrightness));
     }
-    return {rings, addRing(rings, 0, radius, depth), addRing(rings, 1, radius, depth),
-            addRing(rings, 2, radius, depth)};
+    for (int ring = 0; ring < std::ssize(kRingNames); ++ring) addRing(rings, ring, radius);
+    return rings;
 }
 
 HoopLook addHoopLook(Object& hoop, float radius) {

@@ -11,16 +11,9 @@ class Image;
 class MeshRenderer;
 class Object;
 
-struct TargetBoardLook {
-    /// The rings' parent, whose `Animation` has "AroInit", and "Aro1" to "Aro3" for a hit from the centre outwards.
-    Object& rings;
-    MeshRenderer& centre;
-    MeshRenderer& middle;
-    MeshRenderer& outer;
-};
-
-/// The rings are a third, two thirds and the whole of `radius`. Their bounds reach `depth` behind the board.
-TargetBoardLook addTargetBoardLook(Object& board, float radius, float depth);
+/// Three rings of equal width. Answers their parent, whose `Animation` has "AroInit", and "Aro1" to "Aro3" for a hit
+/// from the centre outwards.
+Object& addTargetBoardLook(Object& board, float radius);
 
 struct HoopLook {
     /// The multiplier's sign, and its pictures for one, two and three hoops passed.
