@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/shooting/scenery/BallBeacon.h"
 #include "scenes/pitch/BallPanels.h"
 #include "scenes/pitch/Unlit.h"
 
@@ -37,9 +38,19 @@ AnimatorControllerPtr rollingController() {
 
 TrailRenderer& addTrail(Object& ball, float radius) {
     auto& trail = ball.addChild("Trail").add<TrailRenderer>(unlitSprite(paintTrail()));
-    trail.startWidth = 2.1F * radius;
+    trail.startWidth = 2.5F * radius;
     trail.endWidth = 0.3F * radius;
     return trail;
+}
+
+void addBeacon(Object& ball, Object& model, float radius) {
+    MeshBuilder mesh;
+    mesh.color = Color::hex(0xFFF6D8, 0.85F);
+    auto& beacon = ball.add<BallBeacon>();
+    beacon.model = model;
+    beacon.halo =
+        addMesh(ball, "Halo", mesh.card(Vec2{6 * radius}).finish(), unlitSprite(paintSoftSpot(), Blend::Additive));
+    beacon.radius = radius;
 }
 
 } // namespace
@@ -62,6 +73,7 @@ Object& addBallModel(Object& parent, BallShape shape, float radius, MaterialPtr 
 BallLook addBallLook(Object& ball, float radius) {
     Object& spinner = ball.addChild("Spinner");
     spinner.add<Animator>(rollingController());
+    addBeacon(ball, spinner, radius);
     const MaterialPtr stitched = makeBallMaterial();
     const MaterialPtr smooth =
         makeBallMaterial({BallPattern::Swirl, kWhite, Color::hex(0x1673D6), Color::hex(0xFFC53A)});
@@ -88,7 +100,7 @@ TexturePtr paintTrail(Color head, Color tail) {
     return Texture::paint({64, 32}, [head, tail](Vec2 at) {
         const float aside = std::abs(2 * at.y - 1);
         const float strength = glm::smoothstep(0.0F, 0.8F, 1 - aside) * glm::smoothstep(0.0F, 0.04F, at.x) * (1 - at.x);
-        return lerp(head, tail, 1.4F * at.x + 0.7F * aside).withAlpha(0.8F * strength);
+        return lerp(head, tail, 1.4F * at.x + 0.7F * aside).withAlpha(0.9F * strength);
     });
 }
 

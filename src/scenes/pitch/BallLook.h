@@ -46,7 +46,7 @@ BallLook addBallLook(Object& ball, float radius);
 Object& addBallShadow(Object& parent, float radius);
 
 /// A streak that runs from `head`, at the ball, to `tail`.
-TexturePtr paintTrail(Color head = kWhite, Color tail = Color::hex(0x9FD4FF));
+TexturePtr paintTrail(Color head = kWhite, Color tail = Color::hex(0xD6E6FF));
 TexturePtr paintFireTrail();
 
 /// Fire on a ball, and round the edges of a camera's view: each a child whose `Animator` has the bool "FlamesIn".

@@ -49,7 +49,7 @@ void addStays(Object& goal) {
 TexturePtr paintNet() {
     return Texture::paint({32, 32}, [](Vec2 at) {
         const Vec2 fromCord = glm::abs(at - 0.5F);
-        return std::min(fromCord.x, fromCord.y) < 0.05F ? Color::hex(0xF2F6FF, 0.62F) : Color::hex(0x08122C, 0.26F);
+        return std::min(fromCord.x, fromCord.y) < 0.05F ? Color::hex(0xF2F6FF) : Color::hex(0x08122C, 0.5F);
     });
 }
 
@@ -64,7 +64,8 @@ GoalLook addNet(Object& goal) {
         vertexCount += (cells.x + 1) * (cells.y + 1);
         mesh.grid(cells, [&](Vec2 at) {
             const float sag = slack * std::sin(at.x * kPi) * std::sin(at.y * kPi);
-            return Vertex{corner + across * at.x + up * at.y - outwards * sag, outwards, at * size / kMeshSize};
+            return Vertex{corner + across * at.x + up * at.y - outwards * sag, outwards, at * size / kMeshSize,
+                          GoalNet::shadeOf(0).packed()};
         });
     };
     const Vec3 width{2 * kPostX, 0, 0};

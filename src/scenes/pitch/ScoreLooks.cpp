@@ -16,7 +16,7 @@ constexpr float kUnitsPerMetre = 100;
 
 Color colorOfPoints(int points) { return points >= 100 ? kit::kGold.top : Color::hex(0x6FD2FF); }
 
-/// White in the middle, with rays of `color`.
+/// A ring of rays, open in the middle so that the ball shows through.
 TexturePtr paintBurst(Color color) {
     return Texture::paint({128, 128}, [color](Vec2 at) {
         const Vec2 away = at * 2.0F - 1.0F;
@@ -24,8 +24,8 @@ TexturePtr paintBurst(Color color) {
         const float angle = std::atan2(away.y, away.x);
         const float ray = std::abs(glm::fract(angle * 6 / kPi) * 2 - 1);
         const float reach = 0.5F + ray * (0.36F + 0.12F * std::cos(6 * angle));
-        const float cover = std::max(inverseLerp(reach, reach - 0.04F, distance), 0.9F * clamp01(1 - distance));
-        return lerp(kWhite, color, 2.4F * distance - 0.1F).withAlpha(cover);
+        const float cover = inverseLerp(reach, reach - 0.04F, distance) * inverseLerp(0.3F, 0.46F, distance);
+        return lerp(kWhite, color, inverseLerp(0.4F, 0.62F, distance)).withAlpha(cover);
     });
 }
 
@@ -64,7 +64,7 @@ Object& addAreaHighlight(Object& parent, const std::string& name, const Rect& ar
         const Vec2 beyond = glm::abs(at - 0.5F) * size - (size / 2.0F - kHalo);
         const float outside = glm::length(glm::max(beyond, 0.0F)) + std::min(std::max(beyond.x, beyond.y), 0.0F);
         const float edge = std::pow(clamp01(1 - std::abs(outside) / kHalo), 3.0F);
-        return lerp(color, kWhite, edge * edge).withAlpha(outside < 0 ? 0.5F + 0.5F * edge : edge);
+        return lerp(color, kWhite, edge * edge).withAlpha(outside < 0 ? 0.3F + 0.7F * edge : edge);
     });
     Object& flash =
         addMesh(parent, name, MeshBuilder{}.card(size).finish(), unlitSprite(glow, Blend::Additive)).object();
@@ -77,14 +77,12 @@ PointsPopup addPointsPopup(Object& parent, std::function<void()> onFade, std::fu
     Object& root = parent.addChild("GoalSuccess", {0, 1, -0.3F});
     Text& text = addFloatingLabel(root.addChild("Label"), 0, 0.95F).colored(kit::kGold);
     const TexturePtr yellow = paintBurst(Color::hex(0xFFC933));
-    MeshRenderer& icon = addMesh(root, "Burst", MeshBuilder{}.card(Vec2{1.9F}).finish(), unlitSprite(yellow));
+    MeshRenderer& icon = addMesh(root, "Burst", MeshBuilder{}.card(Vec2{2.3F}).finish(), unlitSprite(yellow));
     icon.material().queue = 5;
 
     constexpr float kLength = 1.25F;
     constexpr float kUnit = 1 / kUnitsPerMetre;
-    const auto setOpacity = [](Object& burst, float alpha) {
-        burst.require<MeshRenderer>().material().color.a = alpha;
-    };
+
     AnimationClip clip{"GoalSuccess"};
     clip.on("Label")
         .scale({{0, 0}, {0.22F, kUnit, Ease::OutBack}, {kLength - 0.2F, kUnit}, {kLength, 0, Ease::InBack}})
@@ -92,7 +90,7 @@ PointsPopup addPointsPopup(Object& parent, std::function<void()> onFade, std::fu
         .on("Burst")
         .scale({{0, 0.2F}, {0.16F, 0.85F, Ease::OutBack}, {kLength, 1.3F}})
         .spin({{0, 0}, {kLength, -50}})
-        .event(0, guarded(root, [&icon, setOpacity] { setOpacity(icon.object(), 1); }))
+        .event(0, guarded(root, [&icon] { icon.material().color.a = 1; }))
         .event(0.18F, std::move(onFade))
         .event(kLength, std::move(onFinished));
     auto& animation = root.add<Animation>().addClip(clip);

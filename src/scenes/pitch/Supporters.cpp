@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/shooting/scenery/CrowdCheer.h"
 #include "game/shooting/scenery/animacion_crowd.h"
 #include "game/shooting/scenery/stageManager.h"
 #include "scenes/pitch/Bowl.h"
@@ -74,10 +75,12 @@ ParticleSystem& addSmoke(Object& stadium, float along) {
                              puff);
 }
 
-void addCameraFlashes(Object& stadium) {
+/// For `duration` seconds at a time, or for ever when that is 0.
+ParticleSystem& addCameraFlashes(Object& stadium, float rate, float duration) {
     const Vec2 middle = lerp(kUpperFront, kUpperBack, 0.45F);
-    stadium.addChild("Flashes", frameAt(0, {kUpperFront.x, middle.y})[3])
-        .add<ParticleSystem>(ParticleSettings{.rate = 14,
+    return stadium.addChild("Flashes", frameAt(0, {kUpperFront.x, middle.y})[3])
+        .add<ParticleSystem>(ParticleSettings{.rate = rate,
+                                              .duration = duration,
                                               .life = {0.1F, 0.2F},
                                               .speed = {0, 0},
                                               .size = {0.5F, 0.9F},
@@ -86,15 +89,42 @@ void addCameraFlashes(Object& stadium) {
                              unlitSprite(assets::texture("Kit/sparkle"), Blend::Additive));
 }
 
+ParticleSystem& addConfetti(Object& stadium) {
+    const TexturePtr slip =
+        Texture::paint({8, 8}, [](Vec2 at) { return std::abs(at.y - 0.5F) < 0.3F ? kWhite : kClear; });
+    return stadium.addChild("Confetti", frameAt(0, kLowerFront - Vec2{2, 0})[3])
+        .add<ParticleSystem>(
+            ParticleSettings{.rate = 700,
+                             .duration = 0.5F,
+                             .life = {1.6F, 2.3F},
+                             .speed = {6, 19},
+                             .size = {0.16F, 0.28F},
+                             .spin = {-600, 600},
+                             .volume = {44, 0, 1},
+                             .spread = 22,
+                             .gravity = {0, -5, 0},
+                             .drag = 2.2F,
+                             .colors = {kWhite, Color::hex(0xFFE35C), Color::hex(0xFFA51F), Color::hex(0x7FD0FF)}},
+            unlitSprite(slip));
+}
+
+void addCheer(Object& stadium, const stageManager& stage) {
+    auto& cheer = stadium.add<CrowdCheer>();
+    cheer.books = {stage.crowdMaterial, stage.banderasMaterial};
+    cheer.bursts = {addConfetti(stadium), addCameraFlashes(stadium, 130, 1.8F)};
+    for (const auto& burst : cheer.bursts) burst->playOnEnable = false;
+}
+
 } // namespace
 
 stageManager& addSupporters(Object& stadium) {
     auto& stage = stadium.add<stageManager>();
     stage.crowdMaterial = addCrowd(stadium);
     stage.banderasMaterial = addFlags(stadium);
-    stage.greenSmoke = {addSmoke(stadium, -7.2F), addSmoke(stadium, 17)};
-    stage.yellowSmoke = {addSmoke(stadium, 7.4F), addSmoke(stadium, -16)};
-    addCameraFlashes(stadium);
+    stage.greenSmoke = {addSmoke(stadium, -8.2F), addSmoke(stadium, 17)};
+    stage.yellowSmoke = {addSmoke(stadium, 8.4F), addSmoke(stadium, -16)};
+    addCameraFlashes(stadium, 12, 0);
+    addCheer(stadium, stage);
     for (const Dressing& dressing : loadDressings()) {
         stage.crowdTextures.push_back({paintCrowdBook(dressing)});
         stage.banderasTextures.push_back({paintFlagBook(dressing)});

@@ -11,10 +11,10 @@ constexpr float kTouchDistance = 0.42F;
 constexpr float kPatchRadius = 1.0F;
 /// In metres per second. Anything faster than a shot is the ball being put back on its spot.
 constexpr float kSlowestHit = 1;
-constexpr float kHardestHit = 11;
+constexpr float kHardestHit = 13;
 constexpr float kFastestShot = 70;
 /// Per second squared: the pull of a knot's neighbours, and of its place of rest.
-constexpr float kTension = 110;
+constexpr float kTension = 70;
 constexpr float kSpring = 24;
 constexpr float kDamping = 3.6F;
 constexpr float kLongestStep = 0.02F;
@@ -101,6 +101,7 @@ void GoalNet::shapeMesh() {
             const Knot& knot = knots_[i];
             const float sag = 0.45F * std::abs(knot.bulge) * std::min(knot.rest.y, 1.0F);
             mesh_->vertices[i].position = knot.rest + sheet.outwards * knot.bulge - kUp * sag * (1 - sheet.outwards.y);
+            mesh_->vertices[i].color = shadeOf(knot.bulge).packed();
         });
     }
     mesh_->changed();

@@ -19,6 +19,9 @@ public:
 
     GoalNet(MeshPtr mesh, std::vector<Sheet> sheets);
 
+    /// The vertex colour of the net where it bulges this far: stretched cords catch the light.
+    static Color shadeOf(float bulge) { return kWhite.withAlpha(lerp(0.48F, 1.0F, std::abs(bulge) / 0.6F)); }
+
     Ref<Object> ball;
     Event<> onHit;
 
