@@ -25,7 +25,7 @@ DeviceOptions deviceOf(const LaunchOptions& options) {
 
 Game::Game(const LaunchOptions& options)
     : device_(deviceOf(options)), engine_(adoptSettings(options)), analytics_(device_.dataFolder()),
-      ads_(settings().adsMode, houseAdDesigns()), store_(settings().storeMode, designStoreSheet) {
+      ads_(settings().adsMode, houseAdDesigns()), store_(settings().storeMode, designStoreSheet), online_(options) {
     checkContent();
     defineScenes(scenes());
     storeTemplates(world());

@@ -2,6 +2,7 @@
 // The window and the playtest driver both run one of these.
 #pragma once
 
+#include "app/Online.h"
 #include "engine/Engine.h"
 #include "platform/Settings.h"
 #include "platform/ads/HouseAds.h"
@@ -23,6 +24,8 @@ struct LaunchOptions {
     bool offline = false;
     /// The engine's clock is the network time too, and nothing beyond loopback is contacted.
     bool virtualClock = false;
+    /// The virtual clock is paced by the wall clock, so its frames need not wait for the server.
+    bool realTime = false;
 };
 
 class Game {
@@ -43,6 +46,7 @@ private:
     Analytics analytics_;
     HouseAds ads_;
     HouseStore store_;
+    Online online_;
 };
 
 } // namespace tc

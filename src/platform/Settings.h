@@ -25,6 +25,11 @@ struct Settings {
 
     /// Empty to run the server inside the game.
     std::string serverUrl;
+    /// 0 for the port of the server's address.
+    int roomsPort = 0;
+    bool allowPlainHttp = false;
+    /// Empty for the system's authorities.
+    std::string trustedCertificate;
 
     ServiceMode adsMode = ServiceMode::Works;
     std::string adAppId;

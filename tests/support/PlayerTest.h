@@ -3,6 +3,7 @@
 #include "client/ScratchFolder.h"
 #include "game/core/DataSaver.h"
 #include "platform/device/Device.h"
+#include "platform/network/OnlineServices.h"
 #include "support/EngineTest.h"
 
 namespace tc {
@@ -25,6 +26,8 @@ protected:
 
     ScratchFolder data;
     Device device{{.dataFolder = data.path(), .language = "English", .simulated = true}};
+    /// With no server: every call fails on a later frame.
+    OnlineServices online;
 };
 
 } // namespace tc

@@ -30,6 +30,7 @@ public:
     /// Ends its input and waits for it. Answers the exit code, or 128 plus the signal that ended it.
     int finish();
     bool running() const { return !exitCode_; }
+    int pid() const { return pid_; }
 
 private:
     int pid_ = 0;

@@ -6,9 +6,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameFlags.h"
+#include "app/UtcFlag.h"
 #include "engine/core/Fault.h"
 
-#include <ctime>
 #include <iostream>
 
 namespace {
@@ -17,13 +17,6 @@ using namespace tc;
 
 /// For a run in which a hook failed, though play went on.
 constexpr int kFaultExit = 3;
-
-double parseUtc(const std::string& text) {
-    std::tm parts{};
-    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
-    if (!end || *end != '\0') throw FatalError{"--now: \"" + text + "\" is not a time such as 2030-01-01T12:00:00Z"};
-    return static_cast<double>(timegm(&parts));
-}
 
 } // namespace
 
@@ -49,8 +42,10 @@ int main(int argc, char** argv) {
 
     return commandLine.run(argc, argv, [&] {
         if (flags.dataFolder.empty()) throw FatalError{"--data-dir is required"};
+        launch.realTime = pacing.byWallClock;
         launch.settings = flags.toSettings();
-        launch.engine = {.seed = static_cast<std::uint64_t>(seed), .utc = parseUtc(now)};
+        launch.engine = {.seed = static_cast<std::uint64_t>(seed),
+                         .utc = static_cast<double>(parseUtcFlag("--now", now))};
         {
             Game game{launch};
             scenes().define("Kit", buildKitSheet);

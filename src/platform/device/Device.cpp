@@ -3,15 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/device/DataFolder.h"
-#include "platform/device/Files.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemLanguage.h"
 
 #include <SDL.h>
-#include <sys/utsname.h>
-
-#include <random>
 
 namespace tc {
 
@@ -26,38 +22,11 @@ struct Device::Parts {
 
 namespace {
 
-constexpr std::size_t kIdentifierLength = 32;
 constexpr Uint16 kRumbleStrength = 0xC000;
 constexpr Uint32 kRumbleMilliseconds = 300;
 
 Device* current = nullptr;
 Device::Parts* currentParts = nullptr;
-
-template <class Generator> std::string drawIdentifier(Generator&& generator) {
-    std::string digits;
-    while (digits.size() < kIdentifierLength) digits += fmt::format("{:08x}", generator());
-    return digits;
-}
-
-std::string loadIdentifier(const DataFolder& folder, bool simulated) {
-    const std::string file = folder.file("device-id");
-    if (fileExists(file)) {
-        try {
-            std::string stored = readFile(file, kIdentifierLength + 2).substr(0, kIdentifierLength);
-            const bool allHex = stored.find_first_not_of("0123456789abcdef") == std::string::npos;
-            if (allHex && stored.size() == kIdentifierLength) return stored;
-            log::error("{} holds no device identifier", file);
-        } catch (const FileError& problem) {
-            log::error("Could not load the device identifier: {}", problem.what());
-        }
-        setFileAside(file);
-    }
-    // It opens the player's account, so a real one must not be guessable; a simulated one must repeat.
-    std::seed_seq seed(folder.path().begin(), folder.path().end());
-    std::string made = simulated ? drawIdentifier(std::mt19937{seed}) : drawIdentifier(std::random_device{});
-    writeFileAtomically(file, made + '\n');
-    return made;
-}
 
 } // namespace
 
@@ -69,7 +38,6 @@ Notifications& notifications() { return currentParts->notifications; }
 
 Device::Device(const DeviceOptions& options)
     : parts_(std::make_unique<Parts>(options.dataFolder)),
-      identifier_(loadIdentifier(parts_->folder, options.simulated)),
       language_(options.language.empty() ? askSystemLanguage() : options.language), simulated_(options.simulated),
       reachable_(!options.offline) {
     current = this;
@@ -86,11 +54,6 @@ bool Device::exists() { return current != nullptr; }
 const std::string& Device::dataFolder() const { return parts_->folder.path(); }
 
 std::string Device::dataFile(std::string_view name) const { return parts_->folder.file(name); }
-
-std::string Device::model() {
-    utsname system{};
-    return uname(&system) == 0 ? fmt::format("{} {}", &system.sysname[0], &system.machine[0]) : "Unknown";
-}
 
 void Device::setReachable(bool reachable) {
     if (std::exchange(reachable_, reachable) != reachable) onReachabilityChanged.raise(reachable);

@@ -32,9 +32,6 @@ public:
     const std::string& dataFolder() const;
     std::string dataFile(std::string_view name) const;
 
-    /// 32 hex digits, made on the first start and kept in the data folder.
-    const std::string& uniqueIdentifier() const { return identifier_; }
-    static std::string model();
     /// "English", "Spanish" and so on; "Unknown" for one without a name here.
     const std::string& systemLanguage() const { return language_; }
     bool simulated() const { return simulated_; }
@@ -55,7 +52,6 @@ public:
 
 private:
     std::unique_ptr<Parts> parts_;
-    std::string identifier_;
     std::string language_;
     bool simulated_;
     bool reachable_;

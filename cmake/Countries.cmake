@@ -1,0 +1,16 @@
+# The server names countries as the game does, so it is given the first column of the teams' table.
+function(give_country_names target)
+    set(table ${PROJECT_SOURCE_DIR}/content/tables/teams.csv)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+    file(STRINGS ${table} names REGEX "^[^#]" ENCODING UTF-8)
+    list(POP_FRONT names header)
+    list(LENGTH names count)
+    if(NOT header MATCHES "^name," OR NOT count EQUAL 32)
+        message(FATAL_ERROR "${table} must hold 32 teams, with their names first")
+    endif()
+
+    list(TRANSFORM names REPLACE "^([^ ,]+).*" "\"\\1\",\n")
+    list(JOIN names "" names)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/CountryNames.inc CONTENT "${names}")
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

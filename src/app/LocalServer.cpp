@@ -1,0 +1,39 @@
+#include "app/LocalServer.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
+#include "server/Server.h"
+
+namespace tc {
+
+namespace {
+
+std::int64_t engineTime() { return static_cast<std::int64_t>(Time::deviceUtc()); }
+
+} // namespace
+
+LocalServer::LocalServer(std::string database, bool virtualClock)
+    : database_(std::move(database)), virtualClock_(virtualClock), engineTime_(engineTime()) {
+    if (virtualClock) engine().onFrameStart.subscribe(life_, [this] { engineTime_ = engineTime(); });
+}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::url() {
+    std::call_once(started_, [this] { start(); });
+    return server_ ? fmt::format("http://127.0.0.1:{}", server_->port()) : "";
+}
+
+void LocalServer::start() {
+    ServerOptions options{.database = database_, .durable = !virtualClock_, .roomConnections = 8};
+    options.log = [](std::string_view line) { log::warning("Server: {}", line); };
+    if (virtualClock_) options.calendar = [this] { return engineTime_.load(); };
+    try {
+        server_ = std::make_unique<Server>(options);
+    } catch (const std::runtime_error& problem) {
+        log::error("The game's own server did not start. {}", problem.what());
+    }
+}
+
+} // namespace tc

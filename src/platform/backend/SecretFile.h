@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tc {
+
+/// A device identifier or a token, in a file that only this user can read.
+class SecretFile {
+public:
+    explicit SecretFile(std::string path) : path_(std::move(path)) {}
+
+    /// None if the file is missing or holds anything else.
+    std::optional<std::string> read() const;
+    /// A failure is logged.
+    void write(const std::string& secret) const;
+    void remove() const;
+
+private:
+    std::string path_;
+};
+
+/// 64 hex digits from the system's own randomness.
+std::string randomSecret();
+
+} // namespace tc

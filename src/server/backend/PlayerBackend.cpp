@@ -1,0 +1,188 @@
+#include "server/backend/PlayerBackend.h"
+
+#include "server/backend/Database.h"
+#include "server/backend/Players.h"
+#include "server/backend/Refusal.h"
+#include "server/backend/Secrets.h"
+#include "server/backend/SocialAccounts.h"
+#include "server/backend/Statistics.h"
+
+#include <fmt/core.h>
+
+namespace tc {
+
+namespace {
+
+/// Who is calling, and when.
+struct Caller {
+    Sql& sql;
+    std::string_view token;
+    Season season;
+
+    players::Session session() const { return players::authenticate(sql, token); }
+    RowId player() const { return session().player; }
+    RowId socialAccount() const { return social_accounts::authenticate(sql, token); }
+};
+
+LoginResult serve(const Caller& caller, const call::LoginWithDevice& login) {
+    return players::logIn(caller.sql, players::ofDevice(caller.sql, login.deviceId), caller.season.number);
+}
+
+LoginResult serve(const Caller& caller, const call::LoginWithSocial& login) {
+    const RowId account = social_accounts::authenticate(caller.sql, login.socialToken);
+    return players::logIn(caller.sql, players::ofSocialAccount(caller.sql, account), caller.season.number);
+}
+
+void serve(const Caller& caller, const call::LinkDevice& link) {
+    players::linkDevice(caller.sql, caller.player(), link.deviceId);
+}
+
+void serve(const Caller& caller, const call::LinkSocial& link) {
+    players::linkSocialAccount(caller.sql, caller.player(),
+                               social_accounts::authenticate(caller.sql, link.socialToken));
+}
+
+void serve(const Caller& caller, const call::SetDisplayName& request) {
+    players::setDisplayName(caller.sql, caller.player(), request.displayName);
+}
+
+void serve(const Caller& caller, const call::UpdateUserData& upload) {
+    players::storeRecords(caller.sql, caller.session(), upload);
+}
+
+void serve(const Caller& caller, const call::UpdateStatistic& request) {
+    statistics::update(caller.sql, caller.player(), caller.season.number, request);
+}
+
+void serve(const Caller& caller, const call::PlayerScoreUp& result) {
+    statistics::addPoints(caller.sql, caller.player(), caller.season.number, result);
+}
+
+Leaderboard serve(const Caller& caller, const call::GetLeaderboard& request) {
+    players::authenticate(caller.sql, caller.token);
+    return statistics::leaderboard(caller.sql, caller.season, request);
+}
+
+Leaderboard serve(const Caller& caller, const call::GetLeaderboardAroundPlayer& request) {
+    return statistics::leaderboardAround(caller.sql, caller.player(), caller.season, request);
+}
+
+void serve(const Caller& caller, call::SocialSignOut) { social_accounts::signOut(caller.sql, caller.token); }
+
+SocialProfile serve(const Caller& caller, call::GetSocialProfile) {
+    return social_accounts::profile(caller.sql, caller.socialAccount());
+}
+
+SocialFriends serve(const Caller& caller, call::GetSocialFriends) {
+    return social_accounts::friends(caller.sql, caller.socialAccount());
+}
+
+void serve(const Caller& caller, const call::Befriend& request) {
+    social_accounts::befriend(caller.sql, caller.socialAccount(), request.name);
+}
+
+int statusOf(int code) {
+    switch (code) {
+    case BackendError::kNotLoggedIn:
+    case BackendError::kWrongPassword: return 401;
+    case BackendError::kForbidden: return 403;
+    case BackendError::kUnknownCall: return 404;
+    case BackendError::kTooSlow: return 408;
+    case BackendError::kAccountAlreadyLinked:
+    case BackendError::kLinkedToAnotherAccount:
+    case BackendError::kNameTaken: return 409;
+    case BackendError::kTooLarge: return 413;
+    case BackendError::kUnavailable: return 503;
+    default: return 400;
+    }
+}
+
+} // namespace
+
+BackendReply replyWith(const BackendError& error) { return {statusOf(error.code), toJson(error)}; }
+
+/// Every call under its path, with the data that they share.
+class PlayerBackend::Calls {
+public:
+    using Handler = std::function<std::string(std::string_view token, std::string_view json)>;
+
+    explicit Calls(const ServerOptions& options)
+        : database(options.database, options.durable), seasons(database, options) {
+        using namespace call;
+        addTransactions<LoginWithDevice, LoginWithSocial, LinkDevice, LinkSocial, SetDisplayName, UpdateUserData,
+                        UpdateStatistic, PlayerScoreUp, SocialSignOut, Befriend>(&Database::write);
+        addTransactions<GetLeaderboard, GetLeaderboardAroundPlayer, GetSocialProfile, GetSocialFriends>(
+            &Database::read);
+        add<SocialSignUp>([this](auto, const auto& request) { return social_accounts::signUp(database, request); });
+        add<SocialSignIn>([this](auto, const auto& request) { return social_accounts::signIn(database, request); });
+    }
+
+    Database database;
+    Seasons seasons;
+    std::map<std::string, Handler, std::less<>> handlers;
+
+private:
+    using Transaction = void (Database::*)(const Database::Work&);
+
+    template <class Call> void add(auto answer) {
+        handlers[Call::kPath] = [answer](std::string_view token, std::string_view json) {
+            const std::optional<Call> request = fromJson<Call>(json);
+            require(request.has_value(), BackendError::kBadRequest, "The body is not the JSON that this call takes");
+            return toJson(answer(token, *request));
+        };
+    }
+
+    template <class... Each> void addTransactions(Transaction transaction) {
+        const auto answer = [=, this](auto token, const auto& request) {
+            return this->run(transaction, token, request);
+        };
+        (add<Each>(answer), ...);
+    }
+
+    template <class Call> auto run(Transaction transaction, std::string_view token, const Call& request) {
+        const Season season = seasons.current();
+        typename Call::Answer answer;
+        (database.*transaction)([&](Sql& sql) {
+            if constexpr (std::is_same_v<decltype(answer), Acknowledged>) {
+                serve({sql, token, season}, request);
+            } else {
+                answer = serve({sql, token, season}, request);
+            }
+        });
+        return answer;
+    }
+};
+
+PlayerBackend::PlayerBackend(const ServerOptions& options) : log_(options.log) {
+    prepareSecrets();
+    try {
+        calls_ = std::make_unique<Calls>(options);
+    } catch (const std::runtime_error& problem) {
+        throw std::runtime_error{fmt::format("Cannot open the database {}: {}", options.database, problem.what())};
+    }
+}
+
+PlayerBackend::~PlayerBackend() = default;
+
+std::vector<std::string> PlayerBackend::paths() const {
+    std::vector<std::string> all;
+    for (const auto& [path, handler] : calls_->handlers) all.push_back(path);
+    return all;
+}
+
+BackendReply PlayerBackend::answer(std::string_view path, std::string_view token, std::string_view json) {
+    const auto found = calls_->handlers.find(path);
+    if (found == calls_->handlers.end()) return replyWith({BackendError::kUnknownCall, "There is no such call"});
+    try {
+        return {.json = found->second(token, json)};
+    } catch (const Refusal& refusal) {
+        return replyWith({refusal.code, refusal.what()});
+    } catch (const std::exception& problem) {
+        log_(fmt::format("{} failed: {}", path, problem.what()));
+        return replyWith({BackendError::kUnavailable, "The server could not do that"});
+    }
+}
+
+int PlayerBackend::turnSeason() { return calls_->seasons.turnNow().number; }
+
+} // namespace tc

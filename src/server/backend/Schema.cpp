@@ -1,0 +1,37 @@
+#include "server/backend/Schema.h"
+
+#include "server/backend/Sql.h"
+
+namespace tc {
+
+void createTables(Sql& sql) {
+    const int version = sql.value<int>("PRAGMA user_version").value_or(0);
+    if (version > 1) throw std::runtime_error{"it was made by a newer server"};
+    if (version == 1) return;
+
+    sql.script(R"(
+        CREATE TABLE players (id INTEGER PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '', social INTEGER UNIQUE);
+        CREATE TABLE devices (hash TEXT PRIMARY KEY, player INTEGER NOT NULL) WITHOUT ROWID;
+        CREATE TABLE sessions (id INTEGER PRIMARY KEY AUTOINCREMENT, hash TEXT NOT NULL, player INTEGER NOT NULL,
+                               last_upload INTEGER NOT NULL DEFAULT 0);
+        CREATE UNIQUE INDEX sessions_by_hash ON sessions (hash);
+        CREATE INDEX sessions_by_player ON sessions (player);
+        CREATE TABLE records (player INTEGER, key TEXT, text TEXT NOT NULL, PRIMARY KEY (player, key));
+
+        CREATE TABLE season (number INTEGER NOT NULL, ends_at INTEGER NOT NULL);
+        -- The owner is a player's id, or a country's key on the countries' board.
+        CREATE TABLE statistics (owner INTEGER, season INTEGER, board INTEGER, value INTEGER NOT NULL,
+                                 PRIMARY KEY (owner, season, board)) WITHOUT ROWID;
+        CREATE INDEX ranking ON statistics (season, board, value DESC, owner);
+
+        CREATE TABLE social_accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+                                      password_hash TEXT NOT NULL);
+        CREATE TABLE social_tokens (id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL);
+        CREATE INDEX social_tokens_by_account ON social_tokens (account);
+        CREATE TABLE friends (account INTEGER, named INTEGER, PRIMARY KEY (account, named)) WITHOUT ROWID;
+
+        PRAGMA user_version = 1;
+    )");
+}
+
+} // namespace tc

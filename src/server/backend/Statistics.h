@@ -1,0 +1,19 @@
+// Season points and their leaderboards. Of two with equal points, the older account or the lower team key leads.
+#pragma once
+
+#include "protocol/BackendCalls.h"
+#include "server/backend/Seasons.h"
+#include "server/backend/Sql.h"
+
+namespace tc::statistics {
+
+std::vector<Statistic> ofPlayer(Sql& sql, RowId player, int season);
+
+/// A player may choose a country and put himself on the board with no points; nothing else.
+void update(Sql& sql, RowId player, int season, const call::UpdateStatistic& request);
+void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result);
+
+Leaderboard leaderboard(Sql& sql, Season current, const call::GetLeaderboard& request);
+Leaderboard leaderboardAround(Sql& sql, RowId player, Season current, const call::GetLeaderboardAroundPlayer& request);
+
+} // namespace tc::statistics
