@@ -9,6 +9,50 @@
 
 namespace tc {
 
+namespace {
+
+constexpr float kKickTime = 0.25F;
+constexpr float kGoalTime = 0.85F;
+
+// The ball's curve in the trail's picture, measured from its middle.
+constexpr Vec2 kTrailSize{300, 240};
+constexpr Vec2 kBallFrom{-80, -100};
+constexpr Vec2 kBallBend{-110, 50};
+constexpr Vec2 kTopCorner{106, 90};
+
+Vec2 ballAt(float share) { return lerp(lerp(kBallFrom, kBallBend, share), lerp(kBallBend, kTopCorner, share), share); }
+
+AnimationClip shotClip() {
+    const Curve flight{{kKickTime, 0}, {kGoalTime, 1, Ease::OutQuad}};
+    const auto uncover = [](Object& trail, float share) {
+        // Once the ball is in, the whole picture shows, glow and all.
+        trail.require<Image>().fillAmount = share < 1 ? ballAt(share).x / kTrailSize.x + 0.5F : 1;
+        setAlpha(trail, share * share);
+    };
+    AnimationClip clip{"Shot"};
+    clip.on("Trail").track(flight, uncover);
+    clip.on("Ball")
+        .track(flight, [](Object& ball, float share) { setAnchoredPosition(ball, ballAt(share)); })
+        .scale({{kKickTime, 1.7F}, {kGoalTime, 1, Ease::OutQuad}})
+        .spin({{kKickTime, 0}, {kGoalTime + 0.8F, -720, Ease::OutQuad}});
+    clip.on("Flash").scale({{kGoalTime - 0.15F, 0}, {kGoalTime + 0.2F, 1, Ease::OutBack}});
+    return clip;
+}
+
+/// A free kick, bent into the top corner.
+void addShot(Object& canvas) {
+    kit::picture(canvas, "Goal", "Splash/goal", place::centre({0, -6}, {300, 160}));
+    Object& shot = addRect(canvas, "Shot", place::centre({0, -60}, kTrailSize));
+    Object& flash = addRect(shot, "Flash", place::centre(kTopCorner, {150, 150}));
+    kit::rays(flash, place::fill());
+    kit::glow(flash, place::fill(15));
+    kit::picture(shot, "Trail", "Splash/trail", place::fill());
+    kit::icon(shot, "Ball", "ball", place::centre(kBallFrom, {38, 38}));
+    kit::playWhenShown(shot, shotClip());
+}
+
+} // namespace
+
 void buildSplash(World& world) {
     // The screens before "Home" speak too, and the player's state is not there yet to load the table.
     Localization::Initialize();
@@ -22,7 +66,10 @@ void buildSplash(World& world) {
 
     Object& canvas = kit::canvas(world);
     kit::backdrop(canvas);
-    kit::logo(canvas, place::centre({0, 90}, {280, 150}));
+    addShot(canvas);
+    kit::playWhenShown(kit::logo(canvas, place::centre({0, 180}, {290, 155})), kit::popIn());
+    Text& motto = kit::title(canvas, "Motto", kit::literal(localized("Splash.Motto")), place::centre({0, -205}, {300, 34}), 24);
+    kit::playWhenShown(motto.colored(kit::kGold).object(), kit::popIn("PopIn", kGoalTime));
 }
 
 } // namespace tc
