@@ -6,6 +6,7 @@
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 #include "scenes/worldcup/Teams.h"
+#include "game/core/AudioManager.h"
 
 namespace tc {
 
@@ -20,6 +21,8 @@ void defineScenes(Scenes& scenes) {
     scenes.define("Home", buildHome);
 }
 
-void storeTemplates(World& world) { storeGameManager(world); }
+void storeTemplates(World& world) {
+    world.storeTemplate("Audio manager", [](Object& object) { object.add<AudioManager>(); });
+ storeGameManager(world); }
 
 } // namespace tc

@@ -14,6 +14,8 @@ namespace {
 constexpr int kLargestAmount = 1'000'000'000;
 constexpr float kMostHearts = 1'000'000;
 constexpr int kBestShotCode = 3;
+constexpr std::size_t kMostLists = 20;
+constexpr std::size_t kLongestList = 1000;
 
 void limit(int& value, int max) { value = std::clamp(value, 0, max); }
 
@@ -21,6 +23,12 @@ void limit(float& value, float max) { value = std::isnan(value) ? 0 : std::clamp
 
 void limit(std::vector<int>& values, int max) {
     for (int& value : values) limit(value, max);
+}
+
+/// Whatever is kept must fit a save file again.
+void shorten(PlayerState::Lists& lists) {
+    lists.resize(std::min(lists.size(), kMostLists));
+    for (std::vector<int>& list : lists) list.resize(std::min(list.size(), kLongestList));
 }
 
 void repairAmounts(PlayerState& state) {
@@ -38,12 +46,13 @@ void repairAmounts(PlayerState& state) {
 
 void repairCareer(PlayerState& state) {
     limit(state.skillLevel, kTopSkill);
-    limit(state.currentStage, kStageCount - 1);
     // A furthest stage that has no list is harmless: it has no level slots.
     limit(state._maxWorld, kLargestAmount);
 
     auto& stars = state.passedLevelsStars;
     auto& skills = state.passedLevelsSkillLevel;
+    if (state.currentStage >= kStageCount) state.currentStage = static_cast<int>(stars.size()) - 1;
+    limit(state.currentStage, kStageCount - 1);
     stars.resize(std::max<std::size_t>(stars.size(), state.currentStage + 1));
     skills.resize(std::max(skills.size(), stars.size()));
     for (std::vector<int>& stage : stars) limit(stage, kMaxStars);
@@ -59,10 +68,11 @@ void repairGear(PlayerState::Lists& gear, const std::vector<int>& amounts) {
     fillGearLists(gear, amounts);
     for (std::size_t category = 0; category < amounts.size(); ++category) {
         std::vector<int>& items = gear[category];
-        items.resize(amounts[category]);
         bool worn = false;
-        for (int& item : items) {
-            if (item > PlayerState::kEquipped || (worn && item == PlayerState::kEquipped)) item = PlayerState::kOwned;
+        for (int index = 0; index < std::ssize(items); ++index) {
+            int& item = items[index];
+            const bool wearable = !worn && index < amounts[category] && item == PlayerState::kEquipped;
+            if (item >= PlayerState::kEquipped && !wearable) item = PlayerState::kOwned;
             worn = worn || item == PlayerState::kEquipped;
         }
         if (!worn) items.at(0) = PlayerState::kEquipped;
@@ -72,6 +82,8 @@ void repairGear(PlayerState::Lists& gear, const std::vector<int>& amounts) {
 } // namespace
 
 void repairState(PlayerState& state, const std::vector<int>& equipsAmount, int lastMission) {
+    for (auto* lists : {&state.passedLevelsStars, &state.passedLevelsSkillLevel, &state.equipments}) shorten(*lists);
+    state.trophys.resize(std::min(state.trophys.size(), kLongestList));
     repairAmounts(state);
     repairCareer(state);
     repairGear(state.equipments, equipsAmount);

@@ -8,6 +8,25 @@ namespace {
 
 constexpr int kCanvasOrder = 100;
 
+constexpr float kBounceSeconds = 0.7F;
+
+Curve bounce(float onTheGrass, float atTheTop) {
+    return {{0, onTheGrass}, {kBounceSeconds / 2, atTheTop, Ease::OutQuad}, {kBounceSeconds, onTheGrass, Ease::InQuad}};
+}
+
+void addBouncingBall(Object& screen) {
+    Object& spot = addRect(screen, "Bounce", place::centre({0, -66}, {}));
+    kit::glow(spot, place::centre({0, 70}, {260, 260}), kWhite.withAlpha(0.3F));
+    kit::glow(spot, place::centre({}, {130, 34}), kit::kWell).object().name = "Shadow";
+    kit::icon(addRect(spot, "Lift", place::centre({}, {})), "Ball", "ball", place::centre({}, {76, 76}));
+
+    AnimationClip clip{"Bounce"};
+    clip.on("Lift").track(bounce(34, 130), [](Object& lift, float y) { setAnchoredPosition(lift, {0, y}); });
+    clip.on("Lift/Ball").spin({{0, 0}, {kBounceSeconds, -360}});
+    clip.on("Shadow").scale(bounce(1, 0.6F));
+    kit::playWhenShown(spot, clip.looping());
+}
+
 } // namespace
 
 LevelLoader& addLoadingScreen(World& world) {
@@ -15,6 +34,7 @@ LevelLoader& addLoadingScreen(World& world) {
     Object& screen = addRect(canvas, "Screen");
     kit::backdrop(screen).raycastTarget = true;
     kit::logo(screen, place::centre({0, 205}, {210, 112}));
+    addBouncingBall(screen);
     addRect(screen, "Card", place::centre({0, 20}, {290, 220}));
     addRect(screen, "Tip", place::bottom({0, 150}, {290, 64}));
     kit::title(screen, "Label", "Loading.Title", place::bottom({0, 88}, {260, 30}));
