@@ -1,12 +1,12 @@
 #include "scenes/Catalog.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/core/AudioManager.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 #include "scenes/worldcup/Teams.h"
-#include "game/core/AudioManager.h"
 
 namespace tc {
 
@@ -23,6 +23,7 @@ void defineScenes(Scenes& scenes) {
 
 void storeTemplates(World& world) {
     world.storeTemplate("Audio manager", [](Object& object) { object.add<AudioManager>(); });
- storeGameManager(world); }
+    storeGameManager(world);
+}
 
 } // namespace tc

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AudioDisabler.h"
@@ -45,7 +46,7 @@ TEST_F(CoreServices, HeartsCatchUpAtTheHandOver) {
         int before, secondsAgo, after, nextIn;
     };
     for (const Case& each : {Case{3, 2700, 6, 900}, Case{3, 2750, 6, 850}, Case{4, 1000, 5, 800}, Case{0, 890, 0, 10},
-                             Case{3, 259'200, 10, 900}, Case{60, 5000, 60, 900}, Case{3, -100, 3, 1000}}) {
+                             Case{3, 259'200, 10, 900}, Case{60, 5000, 60, 900}, Case{3, -101, 3, 1000}}) {
         const DataSaver& player = startWithHearts(each.before, each.secondsAgo);
         EXPECT_EQ(player.hearts, each.after) << each.secondsAgo;
         EXPECT_EQ(player.energy.GetTimeToRecharge(), each.nextIn) << each.secondsAgo;

@@ -104,7 +104,8 @@ TEST(SaveFormat, RefusesHostileStreams) {
 
 TEST(OldSaveRules, TurnBestScoresIntoStars) {
     const std::vector<LevelRow> levels(109, {.star3Req = 300, .star2Req = 200, .star1Req = 50});
-    EXPECT_THAT(convertBestScores({0, 300, 200, 40, 50, 199, 900, 0, 300}, levels).stars, ElementsAre(3, 3, 2, 1, 1, 3));
+    EXPECT_THAT(convertBestScores({0, 300, 200, 40, 50, 199, 900, 0, 300}, levels).stars,
+                ElementsAre(3, 3, 2, 1, 1, 3));
     EXPECT_FALSE(convertBestScores({0, 300}, levels).finished);
 
     const ConvertedCareer whole = convertBestScores(std::vector<int>(109, 50), levels);

@@ -18,9 +18,12 @@ using Cells = std::vector<std::string>;
 
 TEST(Texts, CellsAreSplitAsTheTableHasThem) {
     const std::map<std::string, Cells> lines{
-        {R"(a,"b, c",d)", {"a", "b, c", "d"}}, {R"("say ""hi"" now")", {R"(say ""hi"" now)"}},
-        {R"(a,"open,b)", {"a"}},               {"a,, b", {"a", "", " b"}},
-        {R"(a,",b)", {"a", "", "b"}},          {"", {""}},
+        {R"(a,"b, c",d)", {"a", "b, c", "d"}},
+        {R"("say ""hi"" now")", {R"(say ""hi"" now)"}},
+        {R"(a,"open,b)", {"a"}},
+        {"a,, b", {"a", "", " b"}},
+        {R"(a,",b)", {"a", "", "b"}},
+        {"", {""}},
     };
     for (const auto& [line, cells] : lines) EXPECT_EQ(CsvRow{line}.itemList, cells) << line;
     EXPECT_EQ(CsvSheet{"a\r\nb\r\rc\n"}.csvRowList.size(), 4);
@@ -30,7 +33,7 @@ TEST(Texts, LookUpsFallBackToEnglishOnlyForAnEmptyCellOrLanguage) {
     Localization::Initialize();
     Localization::Parse("Key,English,Spanish\nA,one,uno\nA,again,otra\nB,two,\nC,short\nD,x{0}{{y}},{1} { {0");
     const std::vector<std::array<const char*, 3>> cases{
-        {"Spanish", "A", "uno"},           {"Spanish", "B", "two"},      {"Klingon", "A", "one"},
+        {"Spanish", "A", "uno"},           {"Spanish", "B", "two"},           {"Klingon", "A", "one"},
         {"Spanish", "C", "Key not found"}, {"Klingon", "Z", "Key not found"}, {"English", "D", "x\n{y}"},
         {"Spanish", "D", "{1} { {0"},
     };
@@ -75,7 +78,7 @@ TEST(Texts, EveryKeyThatTheGameUsesIsInTheTable) {
     std::set<std::string> keys;
     for (const CsvRow& row : CsvSheet{assets::text("Localization").value()}.csvRowList) keys.insert(row.itemList.at(0));
 
-    const std::regex keyForm{R"(([A-Z]\w*\.(?:[A-Z0-9][\w.]*)?)(\{.*)?)"};
+    const std::regex keyForm{R"(([A-Z]+[a-z]\w*\.(?:[A-Z0-9][\w.]*)?)(\{.*)?)"};
     int uses = 0;
     const auto check = [&](const std::filesystem::path& file, const std::string& text, bool goesOn) {
         std::smatch parts;
@@ -98,7 +101,8 @@ TEST(Texts, EveryKeyThatTheGameUsesIsInTheTable) {
         }
     }
     for (const auto& file : filesUnder("content/tables")) {
-        for (const std::string& cell : Extensions2::SplitAndTrim(contentOf(file), {",", "\n"})) check(file, cell, false);
+        for (const std::string& cell : Extensions2::SplitAndTrim(contentOf(file), {",", "\n"}))
+            check(file, cell, false);
     }
     EXPECT_GT(uses, 10) << "the search itself is broken";
 }

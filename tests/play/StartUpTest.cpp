@@ -35,6 +35,7 @@ TEST(StartUp, AsksForConsentOnceAndInTheSystemsLanguage) {
     {
         TestGame game{data, {"--language", "Spanish", "--now", "2030-01-01T23:00:00Z"}};
         game.run("until 3 scene GDPR");
+        game.run("wait 1");
         game.tap("Consent/Panel/Policy");
         EXPECT_THAT(game.log(), HasSubstr("/single.php"));
         game.run("wait 5");
@@ -64,6 +65,7 @@ TEST(StartUp, LoadsACareerThatAnotherSerializerWrote) {
     const ScratchFolder data;
     Json expected = installFixture(data, "career", "guardado.octo");
     TestGame game{data, {"--offline"}};
+    game.run("wait 3");
     game.tap("Consent/Panel/Accept");
     game.run("until 3 scene Home");
     const Json player = game.state()["player"];
@@ -79,8 +81,9 @@ TEST(StartUp, ConvertsTheOldSave) {
     const Json old = installFixture(data, "old", "systemFileG.octo");
     TestGame game{data, kToHome};
     const Json player = game.state()["player"];
-    for (const char* member : {"AdsOff", "coins", "diamonds", "superShots", "totalShoots", "totalGoals", "TopCornerGoals",
-                               "PoleHits", "BestGoalStreak", "MaxDistGoal", "superShotsDone", "purchasesDone"}) {
+    for (const char* member :
+         {"AdsOff", "coins", "diamonds", "superShots", "totalShoots", "totalGoals", "TopCornerGoals", "PoleHits",
+          "BestGoalStreak", "MaxDistGoal", "superShotsDone", "purchasesDone"}) {
         EXPECT_EQ(player[fieldOf(member)], old[member]) << member;
     }
     const std::map<std::string, std::string> renamed{{"hearts", "lives"},

@@ -25,7 +25,8 @@ void AudioManager::awake() {
     }
     ambientSoundAudioSource = object().add<AudioSource>(nullptr, ambientSoundVolume);
     ambientSoundAudioSource->loop = true;
-    for (Ref<AudioSource>& effect : effectSoundAudioSourceList) effect = object().add<AudioSource>(nullptr, effectSoundVolume);
+    for (Ref<AudioSource>& effect : effectSoundAudioSourceList)
+        effect = object().add<AudioSource>(nullptr, effectSoundVolume);
 }
 
 void AudioManager::SetMusicVolume(float volume) { musicAudioSource->volume = musicVolume = ClampToUnit(volume); }

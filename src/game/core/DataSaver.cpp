@@ -10,6 +10,7 @@
 #include "game/core/OldSave.h"
 #include "game/core/SaveFile.h"
 #include "game/core/StateRepair.h"
+#include "game/home/menus/TopBarControl.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 
@@ -121,6 +122,7 @@ void DataSaver::GarantizarSkins() { guaranteeSkins(equipments, equipsAmount); }
 void DataSaver::GiveReward() {
     logStars(*this);
     coins += static_cast<float>(oldUsersReward(*this));
+    TopBarControl::UpdateTopBar(true);
 }
 
 } // namespace tc

@@ -41,8 +41,9 @@ void buildConsent(World& world) {
         kit::button(panel, "Policy", words("Consent.Policy"), place::bottom({0, 108}, {210, 36}), kit::kBlue);
     kit::labelOf(policy).style.size = 13;
     policy.onClick(consent, &GDPR::OnLinkButton);
-    kit::button(panel, "Accept", words("Consent.Accept"), place::bottom({0, 48}, {262, 58}))
-        .onClick(consent, &GDPR::OnAcceptButton);
+    Button& accept = kit::button(panel, "Accept", words("Consent.Accept"), place::bottom({0, 48}, {262, 58}));
+    kit::labelOf(accept).style.wraps = false;
+    accept.onClick(consent, &GDPR::OnAcceptButton);
 }
 
 } // namespace tc

@@ -68,7 +68,8 @@ void buildSplash(World& world) {
     kit::backdrop(canvas);
     addShot(canvas);
     kit::playWhenShown(kit::logo(canvas, place::centre({0, 180}, {290, 155})), kit::popIn());
-    Text& motto = kit::title(canvas, "Motto", kit::literal(localized("Splash.Motto")), place::centre({0, -205}, {300, 34}), 24);
+    Text& motto =
+        kit::title(canvas, "Motto", kit::literal(localized("Splash.Motto")), place::centre({0, -205}, {300, 34}), 24);
     kit::playWhenShown(motto.colored(kit::kGold).object(), kit::popIn("PopIn", kGoalTime));
 }
 

@@ -36,7 +36,9 @@ inline void SetPositionY(Object& object, float y, Space space = Space::World) { 
 inline void SetPositionZ(Object& object, float z, Space space = Space::World) { setCoordinate(object, 2, z, space); }
 
 inline void SetLeftMargin(RectTransform& rt, float left) { rt.setOffsets({left, rt.offsetMin().y}, rt.offsetMax()); }
-inline void SetBottomMargin(RectTransform& rt, float bottom) { rt.setOffsets({rt.offsetMin().x, bottom}, rt.offsetMax()); }
+inline void SetBottomMargin(RectTransform& rt, float bottom) {
+    rt.setOffsets({rt.offsetMin().x, bottom}, rt.offsetMax());
+}
 inline void SetRightMargin(RectTransform& rt, float right) { rt.setOffsets(rt.offsetMin(), {right, rt.offsetMax().y}); }
 inline void SetTopMargin(RectTransform& rt, float top) { rt.setOffsets(rt.offsetMin(), {rt.offsetMax().x, top}); }
 inline void SetPosX(RectTransform& rt, float x) { rt.setAnchoredPosition({x, rt.anchoredPosition().y}); }

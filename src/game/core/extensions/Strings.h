@@ -41,7 +41,9 @@ template <class Number> std::optional<Number> parseNumber(std::string_view text)
     return parsed.ec == std::errc{} && parsed.ptr == text.end() ? std::optional{value} : std::nullopt;
 }
 
-inline double ToDouble(std::string_view text, double fallback = 0) { return TryParse(text, parseNumber<double>, fallback); }
+inline double ToDouble(std::string_view text, double fallback = 0) {
+    return TryParse(text, parseNumber<double>, fallback);
+}
 inline float ToFloat(std::string_view text, float fallback = 0) { return TryParse(text, parseNumber<float>, fallback); }
 inline int ToInt(std::string_view text, int fallback = 0) { return TryParse(text, parseNumber<int>, fallback); }
 inline std::int64_t ToLong(std::string_view text, std::int64_t fallback = 0) {
