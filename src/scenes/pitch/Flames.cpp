@@ -40,8 +40,8 @@ ParticleSettings tongues(float size, float rate, Vec3 volume) {
             .volume = volume,
             .spread = 14,
             .gravity = {0, 2 * size, 0},
-            .colors = {kWhite, Color::hex(0xFFD9A0)},
-            .endTint = Color::hex(0xFF4A20),
+            .colors = {kWhite, kWhite, Color::hex(0xFFD9A0)},
+            .endTint = Color::hex(0xFF9050),
             .sizeOverLife = {{0, 0.6F}, {0.25F, 1}, {1, 0.3F}},
             .alphaOverLife = {{0, 0}, {0.15F, 0.9F}, {0.6F, 0.8F}, {1, 0}}};
 }
@@ -76,9 +76,13 @@ Object& addCameraFlames(Object& camera) {
         fire.material->queue = 10;
         fire.object().add<ViewEdge>(edge);
     };
-    addEdge("Below", {0, -1.08F}, tongues(0.075F, 260, {2 * kViewHeight, 0.01F, 0}));
-    addEdge("Left", {-1.02F, -0.6F}, tongues(0.07F, 80, {0.015F, 0.5F * kViewHeight, 0}));
-    addEdge("Right", {1.02F, -0.6F}, tongues(0.07F, 80, {0.015F, 0.5F * kViewHeight, 0}));
+    ParticleSettings embers = tongues(0.011F, 70, {2 * kViewHeight, 0.2F, 0});
+    embers.life = {0.7F, 1.3F};
+    embers.speed = {0.1F, 0.3F};
+    addEdge("Embers", {0, -0.8F}, embers);
+    addEdge("Below", {0, -1.04F}, tongues(0.07F, 300, {2 * kViewHeight, 0.01F, 0}));
+    addEdge("Left", {-1.02F, -0.6F}, tongues(0.052F, 130, {0.03F, 0.5F * kViewHeight, 0}));
+    addEdge("Right", {1.02F, -0.6F}, tongues(0.052F, 130, {0.03F, 0.5F * kViewHeight, 0}));
     return flames;
 }
 

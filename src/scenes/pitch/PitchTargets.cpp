@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/shooting/Field.h"
 #include "game/shooting/judge/GoalDetermine.h"
@@ -127,7 +128,11 @@ GoalSpotMode& addSteelWall(World& world) {
     auto& wall = world.create("GoalSpot", {0, 0, -0.2F}).add<GoalSpotMode>();
     wall.Boxes = 9;
     wall.SteelMaterial = makeSteelMaterial();
-    wall.prefab = boxTemplate();
+    wall.prefab = [box = boxTemplate()](Object& block) {
+box(block);
+// It would fall inside the goal, unseen, at the price of a draw call for each block.
+block.require<MeshRenderer>().castsShadow = false;
+};
     return wall;
 }
 

@@ -78,7 +78,7 @@ HoopLook addHoopLook(Object& hoop, float radius) {
     auto& sign = addRect(holder, "Picture", place::centre({}, {160, 112})).add<Image>(signs[0]);
     holder.setLocalScale(0);
 
-    constexpr float kSignScale = 0.007F;
+    constexpr float kSignScale = 0.0055F;
     AnimationClip placed{"CircleAnim3"};
     placed.on("Ring").scale({{0, 0}, {0.4F, 1, Ease::OutBack}}).track({{0, 1.15F}}, setBrightness);
     placed.on("Sign").scale({{0, 0}});
@@ -88,8 +88,8 @@ HoopLook addHoopLook(Object& hoop, float radius) {
         .spin({{0, 0}, {1, 200, Ease::OutCubic}})
         .track({{0, 2.5F}, {0.6F, 1.15F}}, setBrightness);
     passed.on("Sign")
-        .scale({{0, 0}, {0.25F, kSignScale, Ease::OutBack}, {1.3F, kSignScale}, {1.5F, 0, Ease::InBack}})
-        .position({{0, {0, radius, 0}}, {1.5F, {0, radius + 0.7F, 0}, Ease::OutCubic}});
+        .scale({{0, 0}, {0.2F, kSignScale, Ease::OutBack}, {0.7F, 0.7F * kSignScale}, {0.9F, 0, Ease::InBack}})
+        .position({{0, {0, radius, 0}}, {0.9F, {0, radius + 0.5F, 0}, Ease::OutCubic}});
     hoop.getOrAdd<Animation>().addClip(placed).addClip(passed);
     return {sign, signs};
 }
