@@ -107,8 +107,8 @@ TexturePtr paintTrail(Color head, Color tail) {
 TexturePtr paintFireTrail() {
     return Texture::paint({256, 32}, [](Vec2 at) {
         // Tongues lick out along each edge, out of step with the other's.
-const float lick = glm::fract(11 * at.x + (at.y < 0.5F ? 0.4F : 0));
-const float aside = std::abs(2 * at.y - 1) / (0.62F + 0.38F * lick);
+        const float lick = glm::fract(11 * at.x + (at.y < 0.5F ? 0.4F : 0));
+        const float aside = std::abs(2 * at.y - 1) / (0.62F + 0.38F * lick);
         const float heat = (1 - aside * aside) * (1 - at.x * at.x);
         const Color glow = lerp(Color::hex(0xE8301C), Color::hex(0xFF9A1F), 2.2F * heat - 0.3F);
         return lerp(glow, Color::hex(0xFFF3A8), 3.3F * heat - 2.2F).withAlpha(clamp01(2.6F * heat - 0.1F));

@@ -129,10 +129,10 @@ GoalSpotMode& addSteelWall(World& world) {
     wall.Boxes = 9;
     wall.SteelMaterial = makeSteelMaterial();
     wall.prefab = [box = boxTemplate()](Object& block) {
-box(block);
-// It would fall inside the goal, unseen, at the price of a draw call for each block.
-block.require<MeshRenderer>().castsShadow = false;
-};
+        box(block);
+        // It would fall inside the goal, unseen, at the price of a draw call for each block.
+        block.require<MeshRenderer>().castsShadow = false;
+    };
     return wall;
 }
 

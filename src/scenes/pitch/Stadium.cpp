@@ -32,8 +32,8 @@ void addBoards(Object& stadium) {
                                        {-kBoardsAside, 0, kFarEnd}}};
     MeshBuilder mesh;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 left = corners.at(i);
-        const Vec3 right = corners.at((i + 1) % corners.size());
+        const Vec3& left = corners.at(i);
+        const Vec3& right = corners.at((i + 1) % corners.size());
         const float tiles = glm::distance(left, right) / kTile;
         mesh.quad(left, left + kUp * field::kBoardsHeight, right + kUp * field::kBoardsHeight, right,
                   {{0.5F - tiles / 2, 0.01F}, {0.5F + tiles / 2, 0.99F}});

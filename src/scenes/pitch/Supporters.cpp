@@ -40,14 +40,14 @@ animacion_crowd& addCrowd(Object& stadium) {
 
 animacion_crowd& addFlags(Object& stadium) {
     Random random{11};
- int design = 0;
+    int design = 0;
     MeshBuilder mesh;
     for (float along = -circuit() / 2; along < circuit() / 2; along += random.range(1.8F, 4.2F)) {
         const bool upstairs = random.value() < 0.5F || std::abs(along) < kQuietZone;
         const float back = random.range(0.02F, 0.42F);
         const float size = random.range(1.5F, 2.1F);
         design = (design + random.range(1, 3)) % kFlagDesigns;
- const float cell = static_cast<float>(design) / kFlagDesigns;
+        const float cell = static_cast<float>(design) / kFlagDesigns;
         const Vec2 holder = upstairs ? lerp(kUpperFront, kUpperBack, back) : lerp(kLowerFront, kLowerBack, back);
         const Quat lean = angleAxis(random.range(-12.0F, 12.0F), kForward);
         mesh.transform = frameAt(along, holder) * compose({0, 0, -0.5F - back}, lean, Vec3{size});
