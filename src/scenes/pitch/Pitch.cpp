@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "game/core/AudioDisabler.h"
 #include "game/shooting/Field.h"
 #include "game/shooting/ball/BallDistance.h"
 #include "game/shooting/ball/BallRotationAnim.h"
@@ -25,6 +24,7 @@
 #include "game/shooting/turns/AutoResetAfterShootFinish.h"
 #include "game/shooting/turns/DemoShoot.h"
 #include "scenes/figure/Kicker.h"
+#include "scenes/kit/Music.h"
 #include "scenes/kit/Surfaces.h"
 #include "scenes/pitch/Framing.h"
 #include "scenes/pitch/PitchGoal.h"
@@ -63,7 +63,7 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     rig.addChild("PlayerFinalPos", framing::seenFromCamera({}));
     rig.add<SmoothLookAt>().damping = 4;
     rig.add<CameraShake>();
-    rig.add<AudioDisabler>();
+    kit::music(rig, "Sound/BG_Football_Fast", 0.55F);
 
     auto& cameras = world.create("CameraManager").add<CameraManager>();
     cameras.setOrder(pitchOrder::kCamera);

@@ -1,0 +1,17 @@
+#include "scenes/kit/Music.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Object.h"
+#include "game/core/AudioDisabler.h"
+
+namespace tc::kit {
+
+void music(Object& holder, std::string_view tune, float volume) {
+    auto& source = holder.add<AudioSource>(assets::sound(tune), volume);
+    source.group = AudioGroup::Music;
+    source.loop = true;
+    holder.add<AudioDisabler>();
+}
+
+} // namespace tc::kit
