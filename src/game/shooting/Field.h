@@ -26,7 +26,7 @@ inline constexpr float kSideAreaWidth = 1.3F;
 
 /// The target board's rings, from the centre outwards.
 inline constexpr float kRingRadii[] = {0.36F, 0.7F, 1.04F};
-inline constexpr float kHoopRadius = 0.85F;
+inline constexpr float kHoopRadius = 0.66F;
 
 /// Colliders on this layer are not seen by the ray that aims a kick.
 inline constexpr int kUnaimedLayer = 2;

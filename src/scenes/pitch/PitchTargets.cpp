@@ -15,6 +15,7 @@
 #include "game/shooting/targets/circleScript.h"
 #include "scenes/pitch/Framing.h"
 #include "scenes/pitch/PitchOrder.h"
+#include "scenes/pitch/ScoreLooks.h"
 #include "scenes/pitch/TargetLooks.h"
 
 namespace tc {
@@ -83,7 +84,7 @@ Object& addHoop(Object& parent, float ahead, float height, float spread) {
     const HoopLook look = addHoopLook(hoop, field::kHoopRadius);
     hoop.add<AudioSource>(assets::sound("Sound/hoop"));
     // The ball sets it off by its skin, so this lets through a ball whose centre is inside the ring.
-    const float opening = 1.8F * (field::kHoopRadius - field::kBallRadius);
+    const float opening = 1.9F * (field::kHoopRadius - field::kBallRadius);
     hoop.add<BoxCollider>(Vec3{opening, opening, 0.05F}).isTrigger = true;
     hoop.setLayer(field::kUnaimedLayer);
 
@@ -100,7 +101,7 @@ Object& addHoop(Object& parent, float ahead, float height, float spread) {
 CircleModeActivator& addHoops(World& world) {
     auto& hoops = world.create("Hoops").add<CircleModeActivator>();
     Object& parent = hoops.object();
-    hoops.circles = {addHoop(parent, 5, 1.55F, 0.9F), addHoop(parent, 9, 2.2F, 1.5F), addHoop(parent, 13, 2.3F, 2.1F)};
+    hoops.circles = {addHoop(parent, 4, 1.3F, 0.6F), addHoop(parent, 8, 2.05F, 1.15F), addHoop(parent, 13, 2.4F, 1.8F)};
     return hoops;
 }
 
@@ -108,7 +109,7 @@ Template boxTemplate() {
     return [crate = makeCrateMaterial()](Object& box) {
         addBoxLook(box, crate);
         box.add<BoxCollider>(Vec3{1}).bounciness = 0.1F;
-        box.add<RigidBody>().mass = 2;
+        box.add<RigidBody>().mass = 0.6F;
         box.add<AudioSource>(assets::sound("Sound/crate"), 0.6F);
         box.add<BoxScript>();
     };
@@ -118,14 +119,20 @@ BoxInstantiator& addPyramid(Object& boxMode) {
     auto& pyramid = boxMode.addChild("Pyramid").add<BoxInstantiator>();
     pyramid.Boxes = 7;
     // Near enough to the goal's centre to be in view from every spot.
-    pyramid.positions = {{0, 0, -11}, {-0.6F, 0, -9}, {0.6F, 0, -9}};
+    pyramid.positions = {{0, 0, -14}, {-0.5F, 0, -12}, {0.5F, 0, -12}};
     pyramid.SteelMaterial = makeSteelMaterial();
     pyramid.prefab = boxTemplate();
     return pyramid;
 }
 
 GoalSpotMode& addSteelWall(World& world) {
-    auto& wall = world.create("GoalSpot", {0, 0, -0.2F}).add<GoalSpotMode>();
+    Object& root = world.create("GoalSpot");
+    // Flush with the frame's front, so that only a ball in a hole can reach the line.
+    auto& wall = root.addChild("Blocks", {0, 0, 0.06F}).add<GoalSpotMode>();
+    for (Ref<Object>& sign : wall.holeSigns) {
+        sign = addAreaSign(root, "Hole", Rect::around({}, Vec2{0.84F}), 100);
+        sign->setActive(false);
+    }
     wall.Boxes = 9;
     wall.SteelMaterial = makeSteelMaterial();
     wall.prefab = [box = boxTemplate()](Object& block) {

@@ -39,6 +39,10 @@ Vec3 GoalSpotMode::placeOf(Cell cell) const {
 }
 
 Routine GoalSpotMode::build() {
+    for (std::size_t i = 0; i < holes_.size(); ++i) {
+        holeSigns.at(i)->setPosition(placeOf(holes_.at(i)));
+        holeSigns.at(i)->setActive(true);
+    }
     for (int row = 0; row < kRows; ++row) {
         for (int i = 0; i < Boxes; ++i) {
             const Cell cell{i, row};

@@ -15,6 +15,8 @@ public:
     MaterialPtr SteelMaterial;
     /// A one-metre box with a `BoxScript`.
     Template prefab;
+    /// One is put in each hole.
+    std::array<Ref<Object>, 2> holeSigns;
     /// Has no place in this mode, nor in the post mode.
     Ref<Object> goalKeeper;
 
