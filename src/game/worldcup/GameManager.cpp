@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/core/DataSaver.h"
+#include "game/home/menus/TopBarControl.h"
 #include "game/worldcup/Calendar.h"
 #include "game/worldcup/CupRecords.h"
 #include "game/worldcup/offline/Knockout.h"
@@ -85,6 +86,7 @@ void GameManager::update() {
     if (Input::keyPressed("d")) prefs().remove(kCupKey);
     if (Input::keyPressed("9")) {
         DataSaver::instance->coins += kDeveloperCoins;
+        TopBarControl::UpdateTopBar(true);
     }
 }
 

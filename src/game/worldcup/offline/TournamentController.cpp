@@ -1,0 +1,138 @@
+#include "game/worldcup/offline/TournamentController.h"
+
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "game/core/DataSaver.h"
+#include "game/core/LevelLoader.h"
+#include "game/home/menus/MainMenuSelect.h"
+#include "game/worldcup/GameManager.h"
+#include "game/worldcup/StartSelectTeam.h"
+#include "game/worldcup/offline/GroupStage.h"
+#include "game/worldcup/offline/Knockout.h"
+#include "game/worldcup/offline/LoadingScreenStadiumInfo.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/device/Preferences.h"
+
+namespace tc {
+
+namespace {
+
+DataMundial& cup() { return gameManager().dataMundial; }
+
+MatchScore lastScore() { return {gameManager().puntosPlayer, gameManager().puntosRival}; }
+
+void reportEnd(const char* round) { analytics().logEvent("WorldCup", {{"Round_eliminted", round}}); }
+
+} // namespace
+
+void TournamentController::Show() {
+    object().setActive(true);
+    showOnly(CupPhase::None);
+    const bool backFromMatch = std::exchange(gameManager().afterMatch, false);
+    if (!prefs().has(GameManager::kCupKey)) return panelSelectTeam->Show();
+
+    GameManager::LoadDataMundial();
+    if (!cup().mundialEmpezado) {
+        panelSelectTeam->Show();
+    } else if (backFromMatch) {
+        applyMatch();
+    } else {
+        showCurrentPhase();
+    }
+    DataSaver::instance->SaveData();
+}
+
+void TournamentController::onDisable() { popUpGanador->setActive(false); }
+
+void TournamentController::StartMundial() {
+    startTournament(cup());
+    GameManager::SaveDataMundial();
+    currentRewards = -1;
+    showCurrentPhase();
+    popUpMundialNuevo->setActive(true);
+}
+
+void TournamentController::PlayButton() {
+    if (cup().phase() == CupPhase::Groups && cup().jornada > kMatchdays) return NextMundialPhase();
+    const std::optional<int> rival = nextRival(cup());
+    if (!rival) return;
+
+    SetStadiumAndDate();
+    stadium->PonerDatos();
+    GameManager& game = gameManager();
+    game.afterMatch = true;
+    game.numeroTurnos = cup().liguilla ? kKicksPerMatch : turnoEnPartido;
+    game.rival = *rival;
+    loader->LoadMyLevel("LevelMundial");
+}
+
+void TournamentController::SetStadiumAndDate() {
+    const int match = cup().liguilla ? matchSlot(cup().keyPlayer, cup().jornada) : playersEntry(cup());
+    gameManager().SetFechaYEstadioPartidoMundial(match);
+}
+
+void TournamentController::NextMundialPhase() {
+    cup().setPhase(CupPhase::RoundOf16);
+    GameManager::SaveDataMundial();
+    Show();
+}
+
+void TournamentController::applyMatch() {
+    switch (cup().phase()) {
+    case CupPhase::Groups: AdDatosPartido(); break;
+    case CupPhase::Final: SaberSiHaGanado(); break;
+    default: settleKnockoutRound(); break;
+    }
+    GameManager::SaveDataMundial();
+    if (chestBloqueador) chestBloqueador->setEnabled(false);
+}
+
+void TournamentController::AdDatosPartido() {
+    playMatchday(cup(), cup().jornada++, lastScore(), rng());
+    showCurrentPhase();
+    if (cup().jornada > kMatchdays) CheckIfClasificado();
+}
+
+void TournamentController::CheckIfClasificado() {
+    if (!qualifies(cup(), cup().keyPlayer)) return eliminate(CupPhase::Groups);
+    DeterminarOctavos(cup());
+    popUpClasificado->setActive(true);
+}
+
+void TournamentController::settleKnockoutRound() {
+    const bool lost = lastScore().first < lastScore().second;
+    if (lost) eliminate(cup().phase());
+    settleRound(cup(), gameManager().equiposMundial, !lost, rng());
+    showCurrentPhase();
+}
+
+void TournamentController::SaberSiHaGanado() {
+    showCurrentPhase();
+    ShowCuadroEliminatorias();
+    if (lastScore().first <= lastScore().second) return eliminate(CupPhase::Final);
+    PrepareNextRewardsPanel();
+    popUpGanador->setActive(true);
+    reportEnd("Winner");
+}
+
+void TournamentController::eliminate(CupPhase phase) {
+    cup().mundialEmpezado = false;
+    popUpEliminado->setActive(true);
+    reportEnd(analyticsName(phase));
+}
+
+void TournamentController::CancelButton() {
+    ResetGroupData(cup());
+    cup().jornada = 0;
+    cup().setPhase(CupPhase::None);
+    cup().mundialEmpezado = false;
+    GameManager::SaveDataMundial();
+    popUpEliminado->setActive(false);
+    // The tables on show belong to a World Cup that is no more.
+    showOnly(CupPhase::None);
+    Atras();
+}
+
+void TournamentController::Atras() const { mms->AtrasDesdeMundial(); }
+
+} // namespace tc
