@@ -23,7 +23,9 @@ Object& column(Object& parent, std::string name) {
                    {{0.5F, 0}, {0.5F, 1}, {0, (below - above) / 2}, {kColumnWidth, -below - above}});
 }
 
-Button& backButton(Object& column) { return kit::iconButton(column, "Back", "back", place::topLeft({27, -30}, {38, 41})); }
+Button& backButton(Object& column) {
+    return kit::iconButton(column, "Back", "back", place::topLeft({27, -30}, {38, 41}));
+}
 
 Text& heading(Object& column, const kit::Caption& caption) {
     return kit::ribbon(column, "Heading", caption, place::top({0, -27}, {192, 38}));
@@ -64,9 +66,9 @@ Object& mascot(Object& parent, const Place& where, bool happy) {
     const Place onHisFeet = place::fill().pivoted({0.5F, 0.05F});
     Object& owl = kit::picture(root, "Owl", happy ? "WorldCup/mascot" : "WorldCup/mascot-sad", onHisFeet).object();
     const float beat = happy ? 0.8F : 1.8F;
-    kit::playWhenShown(owl, AnimationClip{"Sway"}
-                                .spin({{0, -2}, {beat, 2, Ease::InOutSine}, {2 * beat, -2, Ease::InOutSine}})
-                                .looping());
+    kit::playWhenShown(
+        owl,
+        AnimationClip{"Sway"}.spin({{0, -2}, {beat, 2, Ease::InOutSine}, {2 * beat, -2, Ease::InOutSine}}).looping());
     return root;
 }
 

@@ -29,8 +29,8 @@ Button& addContinue(const kit::Window& window) {
 /// It rattles harder and harder, crouches, and springs as the lid flies open.
 AnimationClip chestOpening() {
     constexpr float kOpens = TournamentController::kChestShakeSeconds;
-    const Curve rattle{{0, 0},      {0.2F, 3},  {0.4F, -3},   {0.58F, 5}, {0.74F, -5}, {0.88F, 7},
-                       {1.0F, -7},  {1.1F, 9},  {1.2F, -9},   {1.3F, 10}, {1.4F, -10}, {1.55F, 0}};
+    const Curve rattle{{0, 0},     {0.2F, 3}, {0.4F, -3}, {0.58F, 5}, {0.74F, -5}, {0.88F, 7},
+                       {1.0F, -7}, {1.1F, 9}, {1.2F, -9}, {1.3F, 10}, {1.4F, -10}, {1.55F, 0}};
     return AnimationClip{"Open"}
         .spin(rattle.smoothed())
         .scale({{0, 1}, {1.4F, 1.1F}, {kOpens, 0.88F, Ease::OutQuad}, {kOpens + 0.3F, 1.12F, Ease::OutBack}});

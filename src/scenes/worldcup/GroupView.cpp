@@ -27,8 +27,11 @@ Pager& addPager(Object& parent, std::string name, float y, float height, int pag
 
 Object& addPage(const Pager& pager, std::string name, int page) {
     const RectTransform& content = *pager.object().require<ScrollView>().content;
-    const Place where = place::left({kColumnWidth * (static_cast<float>(page) + 0.5F), 0}, {kCardWidth, content.size().y});
-    return kit::shape(content.object(), std::move(name), where, kit::kPanel, 16).outlined(kit::kPanelEdge, 1.5F).object();
+    const Place where =
+        place::left({kColumnWidth * (static_cast<float>(page) + 0.5F), 0}, {kCardWidth, content.size().y});
+    return kit::shape(content.object(), std::move(name), where, kit::kPanel, 16)
+        .outlined(kit::kPanelEdge, 1.5F)
+        .object();
 }
 
 void addArrows(Object& parent, Pager& pager, Vec2 anchor, Vec2 right, float iconSize) {

@@ -42,7 +42,8 @@ void addTies(Object& root, RoundView& view, int index) {
 void addFinalists(Object& root, RoundView& view) {
     addTrophy(root, {0, 78}, 216);
     Object& card = kit::panel(root, "Tie", place::centre({0, -112}, {kCardWidth, 138})).object();
-    view.entries = {cupLook::crest(card, "First", {-88, 16}, 92, 124), cupLook::crest(card, "Second", {88, 16}, 92, 124)};
+    view.entries = {cupLook::crest(card, "First", {-88, 16}, 92, 124),
+                    cupLook::crest(card, "Second", {88, 16}, 92, 124)};
     kit::title(card, "Versus", kit::literal("VS."), place::centre({0, 16}, {66, 44}), 30).colored(kit::kGold);
 }
 

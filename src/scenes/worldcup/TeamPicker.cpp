@@ -58,8 +58,8 @@ void addFeeOverlay(Object& map, StartSelectTeam& picker) {
     Object& tag = kit::well(overlay, "Fee", place::bottom({0, -12}, {184, 30})).outlined(kit::kGold.top, 1.5F).object();
     kit::title(tag, "Label", "Mundial.Fee", place::fill(12, 1, 66, 1), 14);
     kit::icon(tag, "Icon", "diamond", place::right({-52, 0}, {20, 20}));
-    kit::title(tag, "Price", literal(std::to_string(StartSelectTeam::kEntryFeeDiamonds)), place::right({-26, 0}, {32, 26}),
-               17);
+    kit::title(tag, "Price", literal(std::to_string(StartSelectTeam::kEntryFeeDiamonds)),
+               place::right({-26, 0}, {32, 26}), 17);
     picker.BotonComienzo = overlay;
 }
 
@@ -99,7 +99,8 @@ void fillTeamButton(Object& row) {
     kit::makeTappable(row);
     kit::card(row, "Card", place::fill());
 
-    Object& owned = kit::shape(row, "Owned", place::fill(), kit::kGreen, 12).outlined(Color::hex(0xB9F7B0), 1.5F).object();
+    Object& owned =
+        kit::shape(row, "Owned", place::fill(), kit::kGreen, 12).outlined(Color::hex(0xB9F7B0), 1.5F).object();
     kit::gloss(owned, 9);
     kit::icon(owned, "Go", "play", place::right({-30, 0}, {30, 30}));
     button.ownedLook = owned;
@@ -142,15 +143,24 @@ void addClips(Object& panel) {
             setAlpha(*column.find("Welcome/Scene"), 1 - t);
             column.find("Welcome/Scene")->setActive(t < 1);
         };
-        return AnimationClip{name}.on("Column").track(listing, makeRoom).on("Column/Teams").track2(list, setAnchoredPosition);
+        return AnimationClip{name}
+            .on("Column")
+            .track(listing, makeRoom)
+            .on("Column/Teams")
+            .track2(list, setAnchoredPosition);
     };
 
     const Vec2 parked{0, -5000};
     kit::addClip(panel, clip("soloMapa", {{0, 0}}, {{0, parked}}));
-    kit::addClip(panel, clip("pasarAEquipos", {{0, 0}, {kMove, 1, Ease::OutCubic}}, {{0, below}, {kMove, shown, Ease::OutCubic}}));
+    kit::addClip(panel, clip("pasarAEquipos", {{0, 0}, {kMove, 1, Ease::OutCubic}},
+                             {{0, below}, {kMove, shown, Ease::OutCubic}}));
     kit::addClip(panel, clip("deEquiposAEquipos", {{0, 1}},
-                             {{0, shown}, {kSwap, -aside, Ease::InCubic}, {kSwap + 0.01F, aside, Ease::Hold}, {2 * kSwap, shown, Ease::OutCubic}}));
-    kit::addClip(panel, clip("deEquiposANada", {{0, 1}}, {{0, shown}, {kMove, below, Ease::InCubic}, {kMove + 0.01F, parked, Ease::Hold}}));
+                             {{0, shown},
+                              {kSwap, -aside, Ease::InCubic},
+                              {kSwap + 0.01F, aside, Ease::Hold},
+                              {2 * kSwap, shown, Ease::OutCubic}}));
+    kit::addClip(panel, clip("deEquiposANada", {{0, 1}},
+                             {{0, shown}, {kMove, below, Ease::InCubic}, {kMove + 0.01F, parked, Ease::Hold}}));
 }
 
 void addFeeWindow(Object& panel, StartSelectTeam& picker) {

@@ -40,8 +40,10 @@ void addClips(Object& panel) {
     };
     constexpr float kSeconds = 0.45F;
     kit::addClip(panel, AnimationClip{"soloPartidos"}.track({{0, 0}}, slide));
-    kit::addClip(panel, AnimationClip{"transitionPartidos-Cuadro"}.track({{0, 0}, {kSeconds, 1, Ease::OutCubic}}, slide));
-    kit::addClip(panel, AnimationClip{"transitionCuadro-Partidos"}.track({{0, 1}, {kSeconds, 0, Ease::OutCubic}}, slide));
+    kit::addClip(panel,
+                 AnimationClip{"transitionPartidos-Cuadro"}.track({{0, 0}, {kSeconds, 1, Ease::OutCubic}}, slide));
+    kit::addClip(panel,
+                 AnimationClip{"transitionCuadro-Partidos"}.track({{0, 1}, {kSeconds, 0, Ease::OutCubic}}, slide));
 }
 
 void addButtons(Object& column, TournamentController& cup) {

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/DataSaver.h"
 #include "game/core/LevelLoader.h"
-#include "game/home/menus/MainMenuSelect.h"
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/offline/GroupStage.h"
@@ -133,6 +132,6 @@ void TournamentController::CancelButton() {
     Atras();
 }
 
-void TournamentController::Atras() const { mms->AtrasDesdeMundial(); }
+void TournamentController::Atras() const { leaving.raise(); }
 
 } // namespace tc

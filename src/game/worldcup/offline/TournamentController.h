@@ -3,6 +3,7 @@
 // and the winner is paid in TournamentReward.cpp.
 #pragma once
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
 #include "game/backend/CurrencyRewards.h"
 #include "game/worldcup/DataMundial.h"
@@ -13,7 +14,6 @@ namespace tc {
 class AnimacionCobrar;
 class LevelLoader;
 class LoadingScreenStadiumInfo;
-class MainMenuSelect;
 class Pager;
 class PanelNextMatch;
 class ParticleSystem;
@@ -52,7 +52,6 @@ public:
     Ref<StartSelectTeam> panelSelectTeam;
     Ref<LoadingScreenStadiumInfo> stadium;
     Ref<LevelLoader> loader;
-    Ref<MainMenuSelect> mms;
     Ref<Image> chestBloqueador;
     /// Kicks for each side of a knockout match.
     int turnoEnPartido = kKicksPerMatch;
@@ -92,6 +91,9 @@ public:
     Ref<AnimacionCobrar> animMonedas;
     Ref<AnimacionCobrar> animCorazones;
     Ref<AnimacionCobrar> animFireballs;
+
+    /// The player wants the hub back.
+    Event<> leaving;
 
     /// Opens the screen in the right view, after applying a match that has just been played.
     void Show();

@@ -78,7 +78,6 @@ Routine TournamentController::DelaySalirMundial() {
     lid->rect().setAnchoredPosition({0, kLidClosedY});
     const int amount = amountOf(currentRewards, indexInCurrentRewards);
     (*DataSaver::instance).*kBalances.at(indexInCurrentRewards) += static_cast<float>(amount);
-    DataSaver::instance->heartsChanged();
     TopBarControl::UpdateTopBar(true);
     cofre->require<Animation>().stop();
     co_await endOfFrame();
