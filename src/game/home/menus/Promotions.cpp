@@ -1,0 +1,34 @@
+#include "game/home/menus/Promotions.h"
+
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Settings.h"
+#include "platform/device/Device.h"
+
+namespace tc {
+
+std::string RateUsScript::gameUrl() {
+    if (!settings().storePage.empty()) return settings().storePage;
+    return settings().packageId.empty() ? "" : "market://details?id=" + settings().packageId;
+}
+
+void RateUsScript::ClickedYes() { device().openUrl(gameUrl()); }
+
+void CrossPromoScript::start() {
+    std::erase_if(games, [](const Game& game) { return game.link.empty(); });
+    if (games.empty()) return;
+    gameToShow = rng().range(0, static_cast<int>(games.size()));
+    if (!std::exchange(salio, true)) object().child(0).setActive(true);
+    gameImage->sprite = games.at(gameToShow).sprite;
+    gameName->text = games.at(gameToShow).name;
+}
+
+void CrossPromoScript::OnClickPlay() const {
+    device().openUrl(games.at(gameToShow).link);
+    OnClickQuit();
+}
+
+void CrossPromoScript::OnClickQuit() const { object().child(0).setActive(false); }
+
+} // namespace tc
