@@ -8,6 +8,7 @@
 #include "platform/device/SystemLanguage.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 namespace tc {
 
@@ -54,6 +55,11 @@ bool Device::exists() { return current != nullptr; }
 const std::string& Device::dataFolder() const { return parts_->folder.path(); }
 
 std::string Device::dataFile(std::string_view name) const { return parts_->folder.file(name); }
+
+std::string Device::model() {
+    utsname system{};
+    return uname(&system) == 0 ? fmt::format("{} {}", &system.sysname[0], &system.machine[0]) : "Unknown";
+}
 
 void Device::setReachable(bool reachable) {
     if (std::exchange(reachable_, reachable) != reachable) onReachabilityChanged.raise(reachable);

@@ -32,6 +32,8 @@ public:
     const std::string& dataFolder() const;
     std::string dataFile(std::string_view name) const;
 
+    /// Such as "Linux x86_64".
+    static std::string model();
     /// "English", "Spanish" and so on; "Unknown" for one without a name here.
     const std::string& systemLanguage() const { return language_; }
     bool simulated() const { return simulated_; }
