@@ -41,7 +41,8 @@ PacketEvent take(const ENetEvent& event) {
 PacketHost::PacketHost(ENetHost* host) : host_(host, enet_host_destroy) {
     // Somewhat oversized packets arrive, so that their sender can be dropped; larger ones get no memory.
     host->maximumPacketSize = 8 * room::kMaxMessageBytes;
-    host->maximumWaitingData = 32 * room::kMaxMessageBytes;
+    // What may wait behind a lost packet. Once this is full the lost one finds no room either.
+    host->maximumWaitingData = 128 * room::kMaxMessageBytes;
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
 }
 

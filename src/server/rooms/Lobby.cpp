@@ -11,6 +11,8 @@ constexpr double kHelloSeconds = 5;
 // A match needs about ten messages a second.
 constexpr double kMessagesPerSecond = 100;
 constexpr double kMessagesAtOnce = 2000;
+/// A long message counts as several, which keeps a burst well inside what the rival can hold on a lossy line.
+constexpr double kBytesPerMessage = 64;
 /// What a message that changes the list counts as, since the whole lobby hears of it.
 constexpr double kCostOfListing = 20;
 
@@ -28,7 +30,8 @@ void Lobby::received(PeerId peer, std::string_view bytes, double now) {
     Player& player = found->second;
 
     const double rested = now - std::exchange(player.lastHeard, now);
-    player.allowance = std::min(player.allowance + rested * kMessagesPerSecond, kMessagesAtOnce) - 1;
+    player.allowance = std::min(player.allowance + rested * kMessagesPerSecond, kMessagesAtOnce);
+    player.allowance -= 1 + static_cast<double>(bytes.size()) / kBytesPerMessage;
     if (player.allowance < 0) return expel(peer, "a flood");
     if (bytes.size() > room::kMaxMessageBytes) return expel(peer, "an oversized message");
 
