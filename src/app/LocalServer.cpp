@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "platform/device/Files.h"
 #include "server/Server.h"
 
 namespace tc {
@@ -10,6 +11,17 @@ namespace tc {
 namespace {
 
 std::int64_t engineTime() { return static_cast<std::int64_t>(Time::deviceUtc()); }
+
+/// The save file holds the progress too, so a new database costs the player less than having none.
+std::unique_ptr<Server> startAfreshIfDamaged(const ServerOptions& options) {
+    try {
+        return std::make_unique<Server>(options);
+    } catch (const DamagedDatabase& problem) {
+        log::error("{}", problem.what());
+        setFileAside(options.database);
+        return std::make_unique<Server>(options);
+    }
+}
 
 } // namespace
 
@@ -30,7 +42,7 @@ void LocalServer::start() {
     options.log = [](std::string_view line) { log::warning("Server: {}", line); };
     if (virtualClock_) options.calendar = [this] { return engineTime_.load(); };
     try {
-        server_ = std::make_unique<Server>(options);
+        server_ = startAfreshIfDamaged(options);
     } catch (const std::runtime_error& problem) {
         log::error("The game's own server did not start. {}", problem.what());
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ using Calendar = std::function<std::int64_t()>;
 using ServerLog = std::function<void(std::string_view)>;
 
 std::int64_t systemCalendar();
+
+/// The database's file is there, but what it holds is broken.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct ServerOptions {
     /// The SQLite file, which is made if need be.

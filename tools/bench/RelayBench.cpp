@@ -106,7 +106,8 @@ int main() {
     const double start = steadyMilliseconds();
     while (steadyMilliseconds() < start + kPlayMilliseconds) {
         for (; start + gap * static_cast<double>(sent) < steadyMilliseconds(); ++sent) {
-            crowd.players[sent % crowd.players.size()].send(RemoteCall{"SendMouseMoveRPC", {steadyMilliseconds(), 0.5}});
+            crowd.players[sent % crowd.players.size()].send(
+                RemoteCall{"SendMouseMoveRPC", {steadyMilliseconds(), 0.5}});
         }
         crowd.listen(0);
     }

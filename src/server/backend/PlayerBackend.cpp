@@ -158,7 +158,9 @@ PlayerBackend::PlayerBackend(const ServerOptions& options) : log_(options.log) {
     try {
         calls_ = std::make_unique<Calls>(options);
     } catch (const std::runtime_error& problem) {
-        throw std::runtime_error{fmt::format("Cannot open the database {}: {}", options.database, problem.what())};
+        const std::string report = fmt::format("Cannot open the database {}: {}", options.database, problem.what());
+        if (isDamage(problem)) throw DamagedDatabase{report};
+        throw std::runtime_error{report};
     }
 }
 

@@ -14,6 +14,9 @@ namespace tc {
 
 using RowId = std::int64_t;
 
+/// Whether SQLite threw this because its file is broken.
+bool isDamage(const std::exception& problem);
+
 class Sql {
 public:
     /// The text of a statement, which must be known when the program is compiled.
