@@ -51,10 +51,17 @@ struct Complexion {
     Color hair = Color::hex(0x2E1D14);
 };
 
-TexturePtr paintShirt(const ShirtDesign& design);
+/// A far figure's textures are a quarter as wide and as high.
+enum class SeenFrom { Near, Far };
+
+TexturePtr paintShirt(const ShirtDesign& design, SeenFrom seen = SeenFrom::Near);
 TexturePtr paintShorts(Color base, Color trim);
 TexturePtr paintSocks(Color base, Color trim);
 TexturePtr paintBoots(Color base, Color accent);
-TexturePtr paintSkin(const Complexion& complexion);
+TexturePtr paintSkin(const Complexion& complexion, SeenFrom seen = SeenFrom::Near);
+
+/// How much of a shirt's second colour there is, 0 to 1, at a point in metres from the middle of its hem.
+/// `blur` is the width of an edge.
+float patternShare(KitPattern pattern, Vec2 point, float blur);
 
 } // namespace tc

@@ -13,12 +13,12 @@ MaterialPtr cloth(TexturePtr texture) { return finished(std::move(texture), 0.07
 
 } // namespace
 
-Outfit makeOutfit(const OutfitDesign& design) {
-    return {.shirt = cloth(paintShirt(design.shirt)),
+Outfit makeOutfit(const OutfitDesign& design, SeenFrom seen) {
+    return {.shirt = cloth(paintShirt(design.shirt, seen)),
             .shorts = cloth(paintShorts(design.shorts, design.shirt.base)),
             .socks = cloth(paintSocks(design.socks, design.shirt.trim)),
             .boots = finished(paintBoots(design.boots, kWhite), 0.4F, 40),
-            .skin = finished(paintSkin(design.complexion), 0.12F, 18)};
+            .skin = finished(paintSkin(design.complexion, seen), 0.12F, 18)};
 }
 
 } // namespace tc

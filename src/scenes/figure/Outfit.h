@@ -25,6 +25,6 @@ struct OutfitDesign {
 };
 
 /// New materials, painted.
-Outfit makeOutfit(const OutfitDesign& design = {});
+Outfit makeOutfit(const OutfitDesign& design = {}, SeenFrom seen = SeenFrom::Near);
 
 } // namespace tc

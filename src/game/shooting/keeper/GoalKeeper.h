@@ -26,6 +26,8 @@ public:
     Ref<Object> rightHand;
     /// Where he gathers a caught ball to.
     Ref<Object> cradle;
+    /// A child of the cradle, which a caught ball follows.
+    Ref<Object> heldBall;
     /// How far the hands reach: by the dive's progress, and by the metres that the ball has still to fly.
     Curve diveHitWeight;
     Curve distanceWeight;
@@ -71,6 +73,8 @@ private:
     float _height = 0;
     /// How far the hands have closed round a caught ball, 0 to 1.
     float gathered_ = 0;
+    /// In the cradle's frame.
+    Vec3 caughtAt_;
     bool isEvaluateTarget = true;
     bool _isJumped = true;
     bool _isShootEnd = true;
