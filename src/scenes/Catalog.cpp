@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/AudioManager.h"
+#include "scenes/figure/KeeperControllers.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
@@ -12,6 +13,7 @@ namespace tc {
 
 void checkContent() {
     loadDressings();
+    keeperControllers();
     checkWorldCupContent();
 }
 

@@ -19,7 +19,9 @@ Section slice(Vec3 place, float thickness, float breadth, float shade = 1) {
     const Vec3 down = downTheArm();
     const Vec3 out{-down.y, down.x, 0};
     return {jointOf(bone::kRightArm) + out * place.x + down * place.y + kForward * place.z,
-            {thickness, breadth, breadth}, std::asin(down.x) * kRadToDeg, shade};
+            {thickness, breadth, breadth},
+            std::asin(down.x) * kRadToDeg,
+            shade};
 }
 
 Section slice(float down, float thickness, float breadth, float shade = 1) {
@@ -41,7 +43,8 @@ void sculptSleeves(Sculptor& sculptor, bool toTheWrist) {
         sleeve.sections = {slice(0.53F, 0.031F, 0.034F), slice(0.45F, 0.041F, 0.044F), slice(0.36F, 0.050F, 0.052F),
                            slice(kElbow, 0.049F, 0.051F), slice(0.21F, 0.057F, 0.061F)};
     } else {
-        sleeve.sections = {slice(0.172F, 0.044F, 0.048F, 0.4F), slice(0.182F, 0.057F, 0.062F), slice(0.16F, 0.060F, 0.065F)};
+        sleeve.sections = {slice(0.172F, 0.044F, 0.048F, 0.4F), slice(0.182F, 0.057F, 0.062F),
+                           slice(0.16F, 0.060F, 0.065F)};
     }
     sleeve.sections.insert(sleeve.sections.end(), {
                                                       slice(0.11F, 0.063F, 0.068F),
@@ -83,21 +86,26 @@ struct HandCast {
 
     void digit(Vec3 root, Vec3 knuckle, Vec3 tip, float radius) const {
         add({{at(tip, 0, 0), at(lerp(tip, knuckle, 0.2F), radius * 0.8F, radius * 0.8F), at(knuckle, radius, radius),
-              at(root, radius * 1.2F, radius * 1.1F)}}, 7);
+              at(root, radius * 1.2F, radius * 1.1F)}},
+            7);
     }
 };
 
 void sculptHands(const HandCast& hand) {
     const bool fingered = hand.sculptor.detailed();
     Loft palm{{hand.at({0, 0.088F, 0}, 0.016F, 0.043F), hand.at({0, 0.05F, 0.002F}, 0.020F, 0.043F),
-               hand.at({0, 0.015F, 0}, 0.022F, 0.033F), hand.at({0, -0.015F, 0}, 0.021F, 0.027F)}, 0.3F};
+               hand.at({0, 0.015F, 0}, 0.022F, 0.033F), hand.at({0, -0.015F, 0}, 0.021F, 0.027F)},
+              0.3F};
     if (fingered) {
         palm.sections.insert(palm.sections.begin(), hand.at({-0.002F, 0.104F, 0}, 0, 0.03F));
-        for (const auto& [z, length] : {std::pair{0.031F, 0.078F}, {0.0105F, 0.085F}, {-0.0105F, 0.079F}, {-0.031F, 0.064F}}) {
-            hand.digit({0.002F, 0.08F, z}, {-0.007F, 0.088F + length * 0.5F, z * 1.06F}, {-0.036F, 0.086F + length * 0.9F, z}, 0.0108F);
+        for (const auto& [z, length] :
+             {std::pair{0.031F, 0.078F}, {0.0105F, 0.085F}, {-0.0105F, 0.079F}, {-0.031F, 0.064F}}) {
+            hand.digit({0.002F, 0.08F, z}, {-0.007F, 0.088F + length * 0.5F, z * 1.06F},
+                       {-0.036F, 0.086F + length * 0.9F, z}, 0.0108F);
         }
     } else {
-        palm.sections.insert(palm.sections.begin(), {hand.at({-0.022F, 0.172F, 0}, 0, 0.02F), hand.at({-0.012F, 0.15F, 0}, 0.013F, 0.04F)});
+        palm.sections.insert(palm.sections.begin(),
+                             {hand.at({-0.022F, 0.172F, 0}, 0, 0.02F), hand.at({-0.012F, 0.15F, 0}, 0.013F, 0.04F)});
     }
     hand.add(palm, 14);
     hand.digit({-0.006F, 0.018F, 0.018F}, {-0.016F, 0.062F, 0.05F}, {-0.028F, 0.108F, 0.054F}, 0.014F);

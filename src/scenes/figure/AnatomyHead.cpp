@@ -41,7 +41,8 @@ float relief(float x, float y) {
 float alongSkull(float y) {
     const auto& sections = kSkull.sections;
     float spans = 0;
-    for (std::size_t i = 1; i < sections.size(); ++i) spans += inverseLerp(sections[i - 1].centre.y, sections[i].centre.y, y);
+    for (std::size_t i = 1; i < sections.size(); ++i)
+        spans += inverseLerp(sections[i - 1].centre.y, sections[i].centre.y, y);
     return spans / static_cast<float>(kSkull.spans());
 }
 
@@ -89,7 +90,8 @@ void sculptHair(Sculptor& sculptor, int part) {
         const float onTop = smoothRamp(scalp.y, 1.755F, 1.805F);
         const float quiff = smoothRamp(scalp.z, 0.01F, 0.085F) * onTop;
         const float locks = locksDepth * std::sin(scalp.x * 210 + scalp.z * 35 + std::sin(scalp.y * 60));
-        const float depth = (0.007F + onTop * (0.012F + 0.003F * locks) + 0.012F * quiff) * smoothRamp(place.y, -0.02F, 0.16F);
+        const float depth =
+            (0.007F + onTop * (0.012F + 0.003F * locks) + 0.012F * quiff) * smoothRamp(place.y, -0.02F, 0.16F);
         const Vec3 lift = Vec3{-0.25F, 1, 0.2F} * (quiff * depth * 0.45F);
         return SurfacePoint{scalp + normalized(scalp - middle) * depth + lift, kHairPatch,
                             kWhite.shaded(0.7F + 0.17F * onTop + (0.04F + 0.09F * onTop) * locks)};

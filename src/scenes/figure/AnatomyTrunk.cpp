@@ -48,12 +48,14 @@ void sculptShirtBody(Sculptor& sculptor) {
             Vec3& at = point.position;
             const float chest = 0.007F * bell(std::abs(at.x) - 0.08F, 0.06F) * bell(at.y - 1.36F, 0.06F);
             const float spine = 0.008F * bell(at.x, 0.035F) * bell(at.y - 1.27F, 0.17F);
-            const float folds = sculptor.detailed() ? 0.003F * std::sin(at.y * 60 + at.x * 28) * bell(at.y - 1.09F, 0.1F) : 0;
+            const float folds =
+                sculptor.detailed() ? 0.003F * std::sin(at.y * 60 + at.x * 28) * bell(at.y - 1.09F, 0.1F) : 0;
             at.z += front ? chest + folds : spine - folds - chest * 0.6F;
             at = scooped(at);
             const Vec2 flat = (Vec2{front ? -at.x : at.x, at.y} - kShirtSpan.min) / kShirtSpan.size();
             point.uv = (front ? kShirtFront : kShirtBack).at(flat);
-            point.color = point.color.shaded(1 - 0.22F * smoothRamp(std::abs(at.x), 0.12F, 0.19F) * bell(at.y - 1.28F, 0.12F));
+            point.color =
+                point.color.shaded(1 - 0.22F * smoothRamp(std::abs(at.x), 0.12F, 0.19F) * bell(at.y - 1.28F, 0.12F));
             return point;
         };
         sculptor.add(kShirt, sculptor.cellsFor(body, 16), panel, onTrunk);

@@ -67,7 +67,8 @@ void addKeeperColliders(const Rig& rig) {
     add(kHead, {0, 1.66F, 0}, {0, 1.73F, 0}, 0.1F);
     for (const int side : {0, kSideStride}) {
         const auto on = [side](int left) { return static_cast<Index>(left + side); };
-        for (const auto& [left, radius] : {std::pair{kLeftArm, 0.06F}, {kLeftForearm, 0.05F}, {kLeftThigh, 0.09F}, {kLeftShin, 0.065F}}) {
+        for (const auto& [left, radius] :
+             {std::pair{kLeftArm, 0.06F}, {kLeftForearm, 0.05F}, {kLeftThigh, 0.09F}, {kLeftShin, 0.065F}}) {
             add(on(left), jointOf(on(left)), jointOf(on(left + 1)), radius);
         }
         const Vec3 wrist = jointOf(on(kLeftHand));

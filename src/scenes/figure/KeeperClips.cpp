@@ -76,7 +76,10 @@ KeyPoses sideStep() {
     KeyPoses keys{kSet};
     keys.at(0.09F).hips({0.03F, 0.88F, -0.07F}).pelvis({16, 0, -5});
     keys.rightFoot({0.36F, 0.08F, 0}, {18, 18, 0}).leftFoot({-0.35F, 0, 0}, {24, -14, 0});
-    keys.at(0.17F).hips({0.03F, 0.87F, -0.07F}).rightFoot({0.4F, 0, 0}, {8, 16, 0}).leftFoot({-0.26F, 0.07F, 0}, {26, -12, 0});
+    keys.at(0.17F)
+        .hips({0.03F, 0.87F, -0.07F})
+        .rightFoot({0.4F, 0, 0}, {8, 16, 0})
+        .leftFoot({-0.26F, 0.07F, 0}, {26, -12, 0});
     keys.at(0.25F).hips({0.02F, 0.9F, -0.06F}).leftFoot({-0.17F, 0.04F, 0}, {16, -12, 0});
     keys.at(0.34F).stance(kSet);
     return keys;
@@ -88,13 +91,17 @@ KeyPoses dive(Height height, float length, float spring) {
     KeyPoses keys{kSet};
     // He loads the near leg, and drives off it.
     keys.at(0.12F).hips({0.12F, low ? 0.64F : 0.7F, -0.06F}).pelvis({24, 0, -16}).chest({10, 0, -6}).head({-4, 8, -8});
-    keys.rightFoot({0.36F, 0, 0.04F}, {6, 30, 0}).leftFoot(-kSetFoot, {30, -10, -10}).hands({0.12F, -0.3F, 0.26F}, {10, 25, 10});
+    keys.rightFoot({0.36F, 0, 0.04F}, {6, 30, 0})
+        .leftFoot(-kSetFoot, {30, -10, -10})
+        .hands({0.12F, -0.3F, 0.26F}, {10, 25, 10});
     keys.at(0.26F).hips({flight.hips.x * 0.6F + 0.08F, lerp(0.72F, flight.hips.y, 0.62F), 0});
     keys.pelvis({10, 0, -flight.lean * 0.66F}).chest({4, 0, -10});
     keys.rightFoot({-0.1F, 0, 0.02F}, {45, 20, -30}).leftFoot({-0.5F, low ? 0.1F : 0.3F, 0.05F}, {45, 0, -40});
     keys.leftHand({-0.1F, 0.2F, 0.36F}, {10, 40, 0}).rightHand({0.16F, 0.3F, 0.3F}, {0, 40, 0});
     keys.at(kStretchSeconds).stance(stretched(flight, 0));
-    if (!low) keys.at(0.56F).stance(stretched({{flight.hips.x + 0.16F, flight.hips.y * 0.84F, 0.05F}, lerp(flight.lean, 90, 0.5F)}, 0.04F));
+    if (!low)
+        keys.at(0.56F).stance(
+            stretched({{flight.hips.x + 0.16F, flight.hips.y * 0.84F, 0.05F}, lerp(flight.lean, 90, 0.5F)}, 0.04F));
 
     // Shoulder and hip hit the grass, and the legs swing up before they follow.
     keys.at(low ? 0.6F : 0.74F).stance(stretched({{0.54F, 0.19F, 0.05F}, 88}, 0.06F)).chest({6, 0, 6});
@@ -136,7 +143,11 @@ KeyPoses block(Height height, float aside, float spring) {
     }
     keys.at(kStretchSeconds - 0.06F).stance(meeting).at(kStretchSeconds + 0.06F).stance(meeting);
     // He gives with the ball.
-    keys.at(0.74F).stance(kSet.moved(across * 0.7F)).hips({aside * 0.7F, 0.7F, -0.14F}).chest({20, 0, 0}).head({16, 0, 0});
+    keys.at(0.74F)
+        .stance(kSet.moved(across * 0.7F))
+        .hips({aside * 0.7F, 0.7F, -0.14F})
+        .chest({20, 0, 0})
+        .head({16, 0, 0});
     keys.at(kSaveSeconds).stance(kSet);
     return keys;
 }
@@ -150,7 +161,11 @@ KeyPoses getUp() {
     keys.rightHand({0.36F, -0.3F, 0.2F}, {0, 60, 50}).leftHand({-0.04F, -0.28F, 0.34F});
     keys.at(0.7F).hips({0.48F, 0.52F, -0.04F}).pelvis({32, 0, -12}).chest({16, 0, 0}).head({18, 0, 0});
     keys.leftFoot({0.18F, 0, 0.3F}, {0, -14, 0}).rightFoot({0.56F, 0, -0.36F}, {62, 8, 0}).hands({0.08F, -0.36F, 0.3F});
-    keys.at(1).hips({0.3F, 0.86F, 0.06F}).pelvis({14, 0, 0}).plantedLeft().rightFoot({0.5F, 0.07F, -0.06F}, {24, 12, 0});
+    keys.at(1)
+        .hips({0.3F, 0.86F, 0.06F})
+        .pelvis({14, 0, 0})
+        .plantedLeft()
+        .rightFoot({0.5F, 0.07F, -0.06F}, {24, 12, 0});
     keys.at(1.12F).rightFoot({0.42F, 0, 0}, {0, 14, 0}).leftFoot({0, 0.08F, 0.14F}, {16, -14, 0});
     keys.at(1.28F).leftFoot(-kSetFoot, {8, -14, 0}).plantedRight();
     keys.at(1.38F).rightFoot({0.34F, 0.05F, 0}, {16, 14, 0});
@@ -159,7 +174,14 @@ KeyPoses getUp() {
 }
 
 KeyPoses hold() {
-    const Stance upright{.hips{0, 0.94F, -0.03F}, .pelvis{6, 0, 0}, .chest{10, 0, 0}, .head{16, 0, 0}, .leftFoot{-kSetFoot, {0, -14, 0}}, .rightFoot{kSetFoot, {0, 14, 0}}, .leftHand = kGlovesOut, .rightHand = kGlovesOut};
+    const Stance upright{.hips{0, 0.94F, -0.03F},
+                         .pelvis{6, 0, 0},
+                         .chest{10, 0, 0},
+                         .head{16, 0, 0},
+                         .leftFoot{-kSetFoot, {0, -14, 0}},
+                         .rightFoot{kSetFoot, {0, 14, 0}},
+                         .leftHand = kGlovesOut,
+                         .rightHand = kGlovesOut};
     KeyPoses keys{upright};
     keys.at(0.6F).chest({0, 0, 0}).head({-4, 0, 0});
     return keys;

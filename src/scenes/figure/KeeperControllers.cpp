@@ -32,8 +32,12 @@ MotionPtr wholeClip(const KeyPoses& keys, bool mirrored) { return mirrored ? key
 MotionPtr byHeight(const Skill& skill, const std::function<MotionPtr(Height)>& motionFor) {
     constexpr float kHalfGravity = 4.905F;
     const float drop = kHalfGravity * skill.warning() * skill.warning() * skill.judgement;
-    const auto threshold = [drop](float metres) { return inverseLerp(kLowestCrossing, kHighestCrossing, metres + drop); };
-    return blendTree("height", {{threshold(0.35F), motionFor(Height::Low)}, {threshold(1.15F), motionFor(Height::Middle)}, {threshold(2), motionFor(Height::High)}});
+    const auto threshold = [drop](float metres) {
+        return inverseLerp(kLowestCrossing, kHighestCrossing, metres + drop);
+    };
+    return blendTree("height", {{threshold(0.35F), motionFor(Height::Low)},
+                                {threshold(1.15F), motionFor(Height::Middle)},
+                                {threshold(2), motionFor(Height::High)}});
 }
 
 // He faces the kicker, so "direction" 0, towards -x, is to his right.
@@ -41,7 +45,8 @@ MotionPtr byHeight(const Skill& skill, const std::function<MotionPtr(Height)>& m
 MotionPtr dives(const Skill& skill, const Recorder& record) {
     const auto toOneSide = [&](bool mirrored) {
         const auto ofLength = [&](float length) {
-            return byHeight(skill, [&](Height height) { return record(keeper::dive(height, length, skill.spring), mirrored); });
+            return byHeight(
+                skill, [&](Height height) { return record(keeper::dive(height, length, skill.spring), mirrored); });
         };
         return blendTree("distance", {{0.15F, ofLength(0)}, {0.7F, ofLength(1)}});
     };
@@ -50,13 +55,17 @@ MotionPtr dives(const Skill& skill, const Recorder& record) {
 
 MotionPtr blocks(const Skill& skill) {
     const auto towards = [&](float aside) {
-        return byHeight(skill, [&](Height height) { return wholeClip(keeper::block(height, std::abs(aside), skill.spring), aside < 0); });
+        return byHeight(skill, [&](Height height) {
+            return wholeClip(keeper::block(height, std::abs(aside), skill.spring), aside < 0);
+        });
     };
     return blendTree("direction", {{0, towards(0.32F)}, {0.5F, towards(0)}, {1, towards(-0.32F)}});
 }
 
 std::vector<AnimatorTransition> transitions() {
-    const auto moving = [](float way) { return [way](const AnimatorParameters& parameters) { return parameters["move"] == way; }; };
+    const auto moving = [](float way) {
+        return [way](const AnimatorParameters& parameters) { return parameters["move"] == way; };
+    };
     const auto hasBall = [](const AnimatorParameters& parameters) { return parameters["hasBall"] != 0; };
     std::vector<AnimatorTransition> ways{
         {.from = "save", .to = "get up", .after = 1, .fadeSeconds = 0.05F},
@@ -76,7 +85,8 @@ std::vector<AnimatorTransition> transitions() {
 AnimatorControllerPtr cloneController(const Skill& skill) {
     const auto atMeeting = [&](const KeyPoses& keys, bool mirrored) {
         const Stance stance = keys.stanceAt(skill.meetingTime());
-        return poseClip(skill.warning(), [held = mirrored ? stance.mirrored() : stance](float /*seconds*/) { return held.toPose(); });
+        return poseClip(skill.warning(),
+                        [held = mirrored ? stance.mirrored() : stance](float /*seconds*/) { return held.toPose(); });
     };
     return std::make_shared<AnimatorController>(AnimatorController{{{"save", dives(skill, atMeeting)}}, {}});
 }
@@ -96,7 +106,8 @@ KeeperControllers makeControllers() {
 
     KeeperControllers controllers;
     for (const Table::Row& row : table) {
-        const Skill skill{row.number("speed", 0.5F, 2), row.number("timing", 0.2F, 1), row.number("spring", 0, 1), row.number("judgement", 0, 1)};
+        const Skill skill{row.number("speed", 0.5F, 2), row.number("timing", 0.2F, 1), row.number("spring", 0, 1),
+                          row.number("judgement", 0, 1)};
         AnimatorController plan = shared;
         plan.states.push_back({.name = "save", .motion = dives(skill, wholeClip), .speed = skill.speed});
         plan.states.push_back({.name = "save center", .motion = blocks(skill), .speed = skill.speed});

@@ -49,7 +49,8 @@ Vec3 KeyPoses::valueAt(Channel channel, float seconds) const {
     const Vec3 arriving = next + 1 == keys.end() ? Vec3{} : easedSlope(rate(last), rate(next));
     const float span = next->time - last->time;
     const float t = (seconds - last->time) / span;
-    return lerp(last->value, next->value, t * t * (3 - 2 * t)) + (leaving * (1 - t) - arriving * t) * (span * t * (1 - t));
+    return lerp(last->value, next->value, t * t * (3 - 2 * t)) +
+           (leaving * (1 - t) - arriving * t) * (span * t * (1 - t));
 }
 
 Vec3 KeyPoses::handAt(Channel channel, float seconds) const {
@@ -59,7 +60,8 @@ Vec3 KeyPoses::handAt(Channel channel, float seconds) const {
     const auto next = std::ranges::upper_bound(keys, seconds, {}, &Key::time);
     if (next == keys.end() || next == keys.begin()) return straight;
     const Key& last = next[-1];
-    return normalized(straight) * lerp(glm::length(last.value), glm::length(next->value), inverseLerp(last.time, next->time, seconds));
+    return normalized(straight) *
+           lerp(glm::length(last.value), glm::length(next->value), inverseLerp(last.time, next->time, seconds));
 }
 
 Stance KeyPoses::stanceAt(float seconds) const {

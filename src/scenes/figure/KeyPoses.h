@@ -76,8 +76,19 @@ public:
 
 private:
     enum Channel {
-        kHips, kPelvis, kChest, kHead, kLeftFoot, kLeftFootTurn, kRightFoot, kRightFootTurn,
-        kLeftHand, kLeftHandTurn, kRightHand, kRightHandTurn, kChannelCount,
+        kHips,
+        kPelvis,
+        kChest,
+        kHead,
+        kLeftFoot,
+        kLeftFootTurn,
+        kRightFoot,
+        kRightFootTurn,
+        kLeftHand,
+        kLeftHandTurn,
+        kRightHand,
+        kRightHandTurn,
+        kChannelCount,
     };
 
     struct Key {

@@ -18,15 +18,16 @@ const Stance kReady{.hips{0, 0.945F, 0},
                     .rightHand{{0.14F, -0.49F, 0.02F}, {8, 15, 0}}};
 
 /// Beyond the ball's spot, following its flight.
-const Stance kWatching = Stance{.hips{0, 0.96F, 0},
-                                .pelvis{2, -6, 0},
-                                .chest{2, 4, 0},
-                                .head{-5, 0, 0},
-                                .leftFoot{{-0.17F, 0, 0.08F}, {0, -12, 0}},
-                                .rightFoot{{0.15F, 0, -0.1F}, {0, 10, 0}},
-                                .leftHand{{0.12F, -0.5F, 0.06F}},
-                                .rightHand{{0.12F, -0.5F, 0.06F}}}
-                             .moved({0.36F, 0, 1.62F});
+const Stance kWatching = Stance{
+    .hips{0, 0.96F, 0},
+    .pelvis{2, -6, 0},
+    .chest{2, 4, 0},
+    .head{-5, 0, 0},
+    .leftFoot{{-0.17F, 0, 0.08F}, {0, -12, 0}},
+    .rightFoot{{0.15F, 0, -0.1F}, {0, 10, 0}},
+    .leftHand{{0.12F, -0.5F, 0.06F}},
+    .rightHand{{0.12F, -0.5F,
+                0.06F}}}.moved({0.36F, 0, 1.62F});
 
 MotionPtr idle() {
     KeyPoses keys{kReady};

@@ -40,7 +40,9 @@ inline float headAngle(float u) {
 
 /// The height at which the hair begins, this many degrees from the nose.
 inline float hairlineY(float degrees) {
-    static const Curve line = Curve{{0, 1.779F}, {38, 1.783F}, {54, 1.768F}, {66, 1.738F}, {75, 1.7F}, {86, 1.728F}, {106, 1.722F}, {128, 1.675F}, {180, 1.655F}}.smoothed();
+    static const Curve line = Curve{{0, 1.779F},  {38, 1.783F},  {54, 1.768F},  {66, 1.738F}, {75, 1.7F},
+                                    {86, 1.728F}, {106, 1.722F}, {128, 1.675F}, {180, 1.655F}}
+                                  .smoothed();
     return line.evaluate(std::abs(degrees));
 }
 

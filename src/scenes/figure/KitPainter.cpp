@@ -22,7 +22,8 @@ public:
         for (const char digit : std::to_string(number % 100)) {
             const Font::Glyph& glyph = Font::named("Lato-Bold").glyph(static_cast<char32_t>(digit));
             const Vec2 pen{width_, 0};
-            if (glyph.field) digits_.push_back({{glyph.box.min + pen, glyph.box.max + pen}, glyph.field->premultipliedPixels()});
+            if (glyph.field)
+                digits_.push_back({{glyph.box.min + pen, glyph.box.max + pen}, glyph.field->premultipliedPixels()});
             width_ += glyph.advance;
         }
     }
@@ -56,7 +57,9 @@ struct ShirtPainter {
     Numerals numerals;
     float blur;
 
-    Color cloth(Vec2 point) const { return lerp(design.base, design.second, patternShare(design.pattern, point, blur)); }
+    Color cloth(Vec2 point) const {
+        return lerp(design.base, design.second, patternShare(design.pattern, point, blur));
+    }
 
     /// Outlined, so that it reads on any pattern.
     Color numbered(Color under, Vec2 point, float height) const {
@@ -119,7 +122,9 @@ struct ShirtPainter {
 TexturePtr paintShirt(const ShirtDesign& design, SeenFrom seen) {
     const Size size = Size{448, 400} / (seen == SeenFrom::Near ? 1 : 4);
     const float blur = 2.6F * kShirtSpan.size().x / static_cast<float>(size.x);
-    return Texture::generate(size, [=] { return Bitmap::paint(size, ShirtPainter{design, Numerals{design.number}, blur}); });
+    return Texture::generate(size, [=] {
+        return Bitmap::paint(size, ShirtPainter{design, Numerals{design.number}, blur});
+    });
 }
 
 TexturePtr paintShorts(Color base, Color trim) {
@@ -140,7 +145,8 @@ TexturePtr paintBoots(Color base, Color accent) {
         constexpr float kBlur = 0.016F;
         const float fromTop = std::abs(uv.x - 0.5F);
         const float heel = 0.09F - uv.y;
-        const float bolt = std::min(band(fromTop - 0.23F + std::abs(uv.y - 0.45F) * 0.25F, 0.045F), band(uv.y - 0.45F, 0.4F));
+        const float bolt =
+            std::min(band(fromTop - 0.23F + std::abs(uv.y - 0.45F) * 0.25F, 0.045F), band(uv.y - 0.45F, 0.4F));
         const float laces = std::min({0.05F - fromTop, band(uv.y - 0.55F, 0.24F), 0.02F * std::sin(uv.y * 105)});
         const Color upper = over(base, accent, std::max({heel, bolt, laces}), kBlur);
         const float studs = std::min(band(fromTop - 0.43F, 0.04F), 0.03F * (std::sin(uv.y * 36) - 0.4F));

@@ -34,7 +34,8 @@ float tiger(Vec2 p) {
 }
 
 float blotches(Vec2 p) {
-    return 0.015F * (std::sin(p.x * 41 + 2 * std::sin(p.y * 29)) + std::sin(p.y * 53 + 2.3F * std::sin(p.x * 23 + 1)) - 0.25F);
+    return 0.015F *
+           (std::sin(p.x * 41 + 2 * std::sin(p.y * 29)) + std::sin(p.y * 53 + 2.3F * std::sin(p.x * 23 + 1)) - 0.25F);
 }
 
 float shapeOf(KitPattern pattern, Vec2 p) {
@@ -70,7 +71,10 @@ float patternShare(KitPattern pattern, Vec2 point, float blur) {
 }
 
 KitPattern readKitPattern(const Table::Row& row, std::string_view column) {
-    return static_cast<KitPattern>(row.choice(column, {"plain", "stripes", "pinstripes", "hoops", "sash", "halves", "quarters", "checks", "gradient", "sleeves", "shoulders", "band", "column", "cross", "chevron", "zigzag", "diamonds", "dots", "waves", "flames", "tiger", "camouflage"}));
+    return static_cast<KitPattern>(
+        row.choice(column, {"plain",    "stripes", "pinstripes", "hoops",  "sash",   "halves",    "quarters", "checks",
+                            "gradient", "sleeves", "shoulders",  "band",   "column", "cross",     "chevron",  "zigzag",
+                            "diamonds", "dots",    "waves",      "flames", "tiger",  "camouflage"}));
 }
 
 } // namespace tc

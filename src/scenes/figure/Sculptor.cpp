@@ -39,7 +39,9 @@ SurfacePoint Loft::at(float turn, float along) const {
     round *= 1 + squareness * round.x * round.x * round.y * round.y;
     const Vec3 side{std::cos(section.tilt * kDegToRad), std::sin(section.tilt * kDegToRad), 0};
     const float depth = round.y > 0 ? section.radii.y : section.radii.z;
-    return {section.centre + side * (round.x * section.radii.x) + front * (round.y * depth), {turn, along}, kWhite.shaded(section.shade)};
+    return {section.centre + side * (round.x * section.radii.x) + front * (round.y * depth),
+            {turn, along},
+            kWhite.shaded(section.shade)};
 }
 
 Influence& Influence::then(bone::Index next, float value, float from, float to) {
@@ -59,9 +61,7 @@ void Influence::applyTo(Vertex& vertex) const {
     vertex.weights /= glm::dot(vertex.weights, Vec4{1});
 }
 
-Size Sculptor::cellsFor(Size finest) const {
-    return glm::max(Size{glm::round(Vec2{finest} * fineness_)}, Size{4, 2});
-}
+Size Sculptor::cellsFor(Size finest) const { return glm::max(Size{glm::round(Vec2{finest} * fineness_)}, Size{4, 2}); }
 
 Size Sculptor::cellsFor(const Loft& loft, int around, int rowsPerSpan) const {
     const int rows = loft.spans() * rowsPerSpan;
@@ -83,7 +83,8 @@ std::vector<Vertex> Sculptor::sample(Size cells, const Surface& surface, const S
                 return (surface(inside + step).position - surface(inside - step).position) * kMagnify;
             };
             const Vec3 normal = normalized(glm::cross(slope({0, kStep}), slope({kStep, 0})));
-            skinning(point.position).applyTo(grid.emplace_back(Vertex{point.position, normal, point.uv, point.color.packed()}));
+            skinning(point.position)
+                .applyTo(grid.emplace_back(Vertex{point.position, normal, point.uv, point.color.packed()}));
         }
     }
     return grid;

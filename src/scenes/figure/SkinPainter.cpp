@@ -57,7 +57,8 @@ struct FacePainter {
         const float lips = std::min(0.0042F * fullness - smile, smile + 0.0068F * fullness);
         color = over(color, complexion.skin * Color{0.92F, 0.68F, 0.68F}, lips, 0.75F);
         color = shadowed(color, 0.3F * bell(face.x, 0.016F) * bell(smile + 0.012F, 0.004F));
-        return over(color, complexion.skin * Color{0.42F, 0.25F, 0.25F}, std::min(0.0009F - std::abs(smile), kHalfMouth + 0.001F - face.x));
+        return over(color, complexion.skin * Color{0.42F, 0.25F, 0.25F},
+                    std::min(0.0009F - std::abs(smile), kHalfMouth + 0.001F - face.x));
     }
 
     Color head(Vec2 place) const {

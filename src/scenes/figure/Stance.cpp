@@ -34,7 +34,8 @@ Limb reach(Index upper, Vec3 goal, Vec3 bend, Vec3 bendAtRest) {
     const Vec3 hinge = normalized(glm::cross(direction, bend));
 
     const float along = (a * a - b * b + distance * distance) / (2 * distance);
-    const Vec3 joint = direction * along + glm::cross(hinge, direction) * std::sqrt(std::max(a * a - along * along, 0.0F));
+    const Vec3 joint =
+        direction * along + glm::cross(hinge, direction) * std::sqrt(std::max(a * a - along * along, 0.0F));
     const auto aim = [&](Vec3 atRest, Vec3 now) {
         return lookRotation(now, glm::cross(hinge, now)) * glm::conjugate(lookRotation(atRest, bendAtRest));
     };
@@ -47,7 +48,8 @@ void poseRightLeg(const Stance& stance, Pose& pose) {
     const Quat heading = angleAxis(place.turn.y, kUp);
     const Quat foot = heading * angleAxis(place.turn.z, kForward) * angleAxis(place.turn.x, kRight);
     const Vec3 toes = place.at + heading * (jointOf(kRightToes) * Vec3{0, 1, 1});
-    const Vec3 goal = toes - foot * between(kRightFoot, kRightToes) - stance.hips - pelvis * between(kHips, kRightThigh);
+    const Vec3 goal =
+        toes - foot * between(kRightFoot, kRightToes) - stance.hips - pelvis * between(kHips, kRightThigh);
 
     // The knee points halfway between where the pelvis and the foot do.
     const Vec3 kneeAxis = pelvis * kRight + foot * kRight;
@@ -67,7 +69,8 @@ void poseRightArm(const HandPlace& place, Pose& pose) {
     // Carried round by way of a reach out to the side, so that the elbow has no place at which it flips.
     const Vec3 atRest = normalized(between(kRightArm, kRightHand));
     const Vec3 outwards = normalized({0.8F, -0.4F, 0.45F});
-    const Vec3 elbow = angleAxis(place.turn.x, direction) * fromToRotation(outwards, direction) * fromToRotation(atRest, outwards) * -kForward;
+    const Vec3 elbow = angleAxis(place.turn.x, direction) * fromToRotation(outwards, direction) *
+                       fromToRotation(atRest, outwards) * -kForward;
 
     const Limb arm = reach(kRightArm, place.at, elbow, -kForward);
     const Quat halfTwist = angleAxis(place.turn.y / 2, atRest);
@@ -88,7 +91,8 @@ Pose withRightLimbs(const Stance& stance) {
 
 Stance Stance::mirrored() const {
     const auto flipped = [](const FootPlace& foot) { return FootPlace{foot.at * kFlipPlace, foot.turn * kFlipTurn}; };
-    return {hips * kFlipPlace, pelvis * kFlipTurn, chest * kFlipTurn, head * kFlipTurn, flipped(rightFoot), flipped(leftFoot), rightHand, leftHand};
+    return {hips * kFlipPlace,  pelvis * kFlipTurn, chest * kFlipTurn, head * kFlipTurn,
+            flipped(rightFoot), flipped(leftFoot),  rightHand,         leftHand};
 }
 
 Stance Stance::moved(Vec3 offset) const {

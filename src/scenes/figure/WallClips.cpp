@@ -29,7 +29,14 @@ const std::array<Manner, kWallVariants> kManners{{
 const Vec3 kFoot{0.11F, 0, 0};
 
 Stance standing(const Manner& manner) {
-    return {.hips{0, 0.96F, -0.01F}, .pelvis{3, 0, 0}, .chest{5, 0, 0}, .head{4, 0, 0}, .leftFoot{-kFoot, {0, -7, 0}}, .rightFoot{kFoot, {0, 7, 0}}, .leftHand = manner.leftHand, .rightHand = manner.rightHand};
+    return {.hips{0, 0.96F, -0.01F},
+            .pelvis{3, 0, 0},
+            .chest{5, 0, 0},
+            .head{4, 0, 0},
+            .leftFoot{-kFoot, {0, -7, 0}},
+            .rightFoot{kFoot, {0, 7, 0}},
+            .leftHand = manner.leftHand,
+            .rightHand = manner.rightHand};
 }
 
 MotionPtr idle(const Manner& manner) {
@@ -47,9 +54,18 @@ MotionPtr idle(const Manner& manner) {
 MotionPtr jump(const Manner& manner) {
     const Stance stand = standing(manner);
     KeyPoses keys{stand};
-    keys.at(0.17F).hips({0, 0.76F, -0.1F}).pelvis({22, 0, 0}).chest({12, 0, 0}).head({0, 0, 0}).plantedLeft().plantedRight();
+    keys.at(0.17F)
+        .hips({0, 0.76F, -0.1F})
+        .pelvis({22, 0, 0})
+        .chest({12, 0, 0})
+        .head({0, 0, 0})
+        .plantedLeft()
+        .plantedRight();
     keys.at(0.3F).hips({0, 1.04F, 0}).pelvis({2, 0, 0}).chest({-2, 0, 0}).feet(kFoot, {40, 7, 0});
-    keys.at(0.52F).hips({0, 0.98F + manner.leap, 0}).pelvis({0, manner.flinch * 0.5F, 0}).chest({10, manner.flinch * 0.6F, 0});
+    keys.at(0.52F)
+        .hips({0, 0.98F + manner.leap, 0})
+        .pelvis({0, manner.flinch * 0.5F, 0})
+        .chest({10, manner.flinch * 0.6F, 0});
     keys.head({18, manner.flinch * 1.8F, 0}).feet({0.09F, manner.leap + 0.06F, -0.12F}, {55, 4, 0});
     keys.at(0.75F).hips({0, 1.02F, 0}).pelvis({4, 0, 0}).feet(kFoot, {30, 7, 0});
     keys.at(0.88F).hips({0, 0.8F, -0.08F}).pelvis({18, 0, 0}).chest({12, 0, 0}).head({10, 0, 0}).feet(kFoot, {0, 7, 0});
@@ -71,8 +87,9 @@ AnimatorControllerPtr makeController() {
     const auto toldToJump = [](const AnimatorParameters& parameters) { return parameters["SaltoWich"] != 0; };
     // The order to jump lasts only a frame, so the jump goes by the idle's variant, which is the same.
     return std::make_shared<AnimatorController>(AnimatorController{
-        .states = {{.name = "idle", .motion = blendTree("ParadoWich", idles), .loops = true, .speedParameter = "AnimSpeed"},
-                   {.name = "jump", .motion = blendTree("ParadoWich", jumps), .speedParameter = "AnimSpeed"}},
+        .states =
+            {{.name = "idle", .motion = blendTree("ParadoWich", idles), .loops = true, .speedParameter = "AnimSpeed"},
+             {.name = "jump", .motion = blendTree("ParadoWich", jumps), .speedParameter = "AnimSpeed"}},
         .transitions = {{.from = "", .to = "jump", .when = toldToJump, .fadeSeconds = 0.1F},
                         {.from = "jump", .to = "idle", .after = 1}}});
 }
