@@ -118,7 +118,9 @@ void ScenePass::draw(const Camera& camera, Size size) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     auto item = list.surfaces.begin();
-    for (; item != list.surfaces.end() && !item->material->seeThrough(); ++item) drawSurface(*item, list, size);
+    // Shadows also fall on see-through surfaces with a queue below zero, such as paint on the ground.
+    const auto underShadows = [](const Material& material) { return !material.seeThrough() || material.queue < 0; };
+    for (; item != list.surfaces.end() && underShadows(*item->material); ++item) drawSurface(*item, list, size);
     drawShadows(list);
     for (; item != list.surfaces.end(); ++item) drawSurface(*item, list, size);
 }

@@ -3,6 +3,7 @@
 #include "scenes/home/Economy.h"
 #include "scenes/home/SettingsWindow.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Music.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PlayerObject.h"
 
@@ -10,6 +11,7 @@ namespace tc {
 
 void buildHome(World& world) {
     addDataSaver(world);
+    kit::music(world.create("Music"), "Sound/BG_Football_Menu");
     addLoadingScreen(world);
     Object& canvas = kit::canvas(world);
     kit::backdrop(canvas);
