@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/AudioManager.h"
+#include "scenes/career/ChallengeScenes.h"
+#include "scenes/career/LevelScene.h"
 #include "scenes/figure/KeeperControllers.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/pitch/Dressing.h"
@@ -12,6 +14,7 @@
 namespace tc {
 
 void checkContent() {
+    checkCareerContent();
     loadDressings();
     keeperControllers();
     checkWorldCupContent();
@@ -21,6 +24,9 @@ void defineScenes(Scenes& scenes) {
     scenes.define("Splash", buildSplash);
     scenes.define("GDPR", buildConsent);
     scenes.define("Home", buildHome);
+    scenes.define("Level1", buildLevel);
+    scenes.define("Home + ChallengeMode", buildChallengeHome);
+    scenes.define("ChallengeLevel", buildChallengeLevel);
 }
 
 void storeTemplates(World& world) {

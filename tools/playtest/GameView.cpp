@@ -4,6 +4,7 @@
 #include "PlayerView.h"
 
 #include "engine/core/Fault.h"
+#include "game/career/LevelSystem.h"
 #include "game/shooting/ball/Shoot.h"
 #include "platform/device/Device.h"
 
@@ -35,8 +36,13 @@ void openScene(Driver& driver, const std::string& name) {
     driver.runFrame();
 }
 
-void openLevel(Driver& /*driver*/, int level) {
-    throw FatalError{"--level: there is no level " + std::to_string(level)};
+void openLevel(Driver& driver, int level) {
+    if (level > kLevelsPerStage) throw FatalError{"--level: there is no level " + std::to_string(level)};
+    openScene(driver, "Home");
+    const Ref<Object> map = world().find("Levels");
+    map->require<LevelSystem>().chooseLevel(level);
+    scenes().load("Level1");
+    driver.runFrame();
 }
 
 } // namespace tc

@@ -55,14 +55,14 @@ public:
     std::vector<CheckPoint> checkPointData;
     References references;
     std::vector<Ref<GiftScript>> gifts;
-    /// When the map has been painted, with the button of the level to play next.
-    Event<Object&> onSetUp;
+    /// When the map has been painted, with the level to play next: one past the table in a finished stage.
+    Event<int> onSetUp;
 
     Routine UpdateAllTheThings();
     /// A level's button: opens its popup, or the gift that waits there. A number past the table does nothing.
     void SendData(int levelInt);
-    /// What the carrier takes for this level, as the player stands.
-    LevelSettings settingsFor(int levelInt) const;
+    /// Fills the carrier with a level, as it stands for this player.
+    void chooseLevel(int levelInt);
     /// Offers the lives reset for a checkpoint, counted from 0, if it qualifies.
     bool SendReseetData(int currCheckpoint);
     int GetStarReq(int levelInt, int starNumber) const;
@@ -81,6 +81,7 @@ private:
     void SetupCheckpoints();
     void LevelUpSkillLevel() const;
     void AddNewPermanentSkillLevel(int levelInt) const;
+    void workOutStars(int levelInt);
     void openLevel(int level, int stars);
     void finishStage() const;
 

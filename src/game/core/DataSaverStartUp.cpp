@@ -1,6 +1,7 @@
 // From the first "Home" of a run to a ready home screen, and back out to the background.
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/career/LevelSystem.h"
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
 #include "game/core/Localization.h"
@@ -86,7 +87,7 @@ Routine DataSaver::DataSynch() {
     _dataLoaded = true;
     TopBarControl::UpdateTopBar(true);
     if (TopBarControl::Instance) TopBarControl::Instance->UpdateEnergy();
-    co_return;
+    if (const Object* map = world().find("Levels")) co_await map->require<LevelSystem>().UpdateAllTheThings();
 }
 
 void DataSaver::onBackground(bool inBackground) {

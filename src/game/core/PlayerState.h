@@ -37,7 +37,7 @@ struct PlayerState {
     std::vector<int> trophys;
     /// By gear category and item.
     Lists equipments;
-    int currMission = 0;
+    int currMission = 1;
     int currMissionCounter = 0;
     /// The class of each of the last shots, oldest first.
     std::vector<int> lastGoalPoints = std::vector<int>(kRememberedShots);

@@ -87,7 +87,8 @@ void repairState(PlayerState& state, const std::vector<int>& equipsAmount, int l
     repairAmounts(state);
     repairCareer(state);
     repairGear(state.equipments, equipsAmount);
-    limit(state.currMission, lastMission);
+    // Missions count from 1, and older saves began at 0, where none is ever active.
+    state.currMission = std::clamp(state.currMission, 1, lastMission);
 }
 
 } // namespace tc

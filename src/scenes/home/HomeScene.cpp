@@ -1,5 +1,6 @@
 #include "scenes/home/HomeScene.h"
 
+#include "scenes/career/CareerMap.h"
 #include "scenes/home/Economy.h"
 #include "scenes/home/SettingsWindow.h"
 #include "scenes/kit/Kit.h"
@@ -15,6 +16,7 @@ void buildHome(World& world) {
     addLoadingScreen(world);
     Object& canvas = kit::canvas(world);
     kit::backdrop(canvas);
+    addCareerWindows(canvas, addCareerMap(canvas));
     const Economy economy = addEconomy(world);
     economy.bar.settingsButton.onClick(addSettingsWindow(economy.front), &Object::setActive, true);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
+#include "game/career/LevelManager.h"
 #include "game/core/DataSaver.h"
 #include "game/home/ads/MacroAdsManager.h"
 #include "game/home/economy/Purchaser.h"
@@ -32,6 +33,7 @@ void FreeFireBalls::grantFireball() const {
     if (ingame && Shoot::share) {
         Purchaser::UpdateFireballsText();
         Shoot::share->EnableSuperShoot();
+        if (LevelManager::Instance) LevelManager::Instance->EnableSuperShootEffects();
     }
     player.SaveData();
     TopBarControl::UpdateTopBar(true);

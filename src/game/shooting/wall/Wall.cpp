@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/shooting/Modes.h"
 
 namespace tc {
 
@@ -36,7 +37,7 @@ void Wall::awake() {
     if (!inTutorial()) SetActiveWall(false);
 }
 
-bool Wall::inTutorial() const { return false; }
+bool Wall::inTutorial() const { return tutObject && tutObject->tutorial; }
 
 void Wall::setIsWall(bool wanted) {
     _isWall = wanted;

@@ -5,6 +5,7 @@
 
 namespace tc {
 
+class KickTutor;
 class MeshRenderer;
 
 /// Where each man stands for a kick from `ball`: the wider the angle, the fewer men.
@@ -16,6 +17,8 @@ public:
 
     /// The men who are not standing in the wall.
     std::vector<Ref<Object>> _bodiesEditor;
+    /// While its lesson runs, the men are left as they stand.
+    Ref<KickTutor> tutObject;
     Ref<Object> _poleLeft;
     Ref<Object> _poleRight;
     std::vector<Ref<MeshRenderer>> _renderers;

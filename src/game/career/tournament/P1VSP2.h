@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/Component.h"
+#include "game/shooting/Modes.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ class Image;
 class LevelManager;
 class TournamentScript;
 
-class P1VSP2 final : public Component {
+class P1VSP2 final : public ShootOut {
 public:
     static constexpr int kShots = 5;
     enum Marker { kNotTaken, kMissed, kScored };
@@ -31,9 +31,9 @@ public:
     Ref<LevelManager> lvlManager;
     Ref<TournamentScript> TableTournament;
 
-    void P1Shoot(bool goal);
+    void P1Shoot(bool goal) override;
     /// At every kick's preparation; the first only arms the computer.
-    void P2Shoot();
+    void P2Shoot() override;
     void ClearInfor();
 
 private:

@@ -1,4 +1,4 @@
-#include "game/career/TutorialPhases.h"
+#include "game/career/tutorial/TutorialPhases.h"
 
 #include "engine/assets/Table.h"
 

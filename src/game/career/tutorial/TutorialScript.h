@@ -2,24 +2,24 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/Component.h"
-#include "game/career/TutorialPhases.h"
+#include "game/career/tutorial/TutorialPhases.h"
+#include "game/shooting/Modes.h"
 
 namespace tc {
 
 class Image;
 
-class TutorialScript final : public Component {
+class TutorialScript final : public KickTutor {
 public:
     using Phase = TutorialPhase;
 
     std::vector<Phase> phases;
     int currPhase = 0;
-    /// A tutorial is running in this level.
-    bool tutorial = false;
 
     std::vector<TexturePtr> fingerPhases;
-    Ref<Image> finger;
+    /// The clips move the finger, and press its hand down.
+    Ref<Object> finger;
+    Ref<Image> hand;
     Ref<Object> goalKeeper;
     std::vector<Ref<Object>> gradas;
     std::vector<Ref<Object>> buttons;
@@ -30,8 +30,10 @@ public:
     bool _isWorldCup = true;
 
     void EnableTut(int phase);
-    Vec3 GetPosition() const { return phases.at(currPhase).shootingPos; }
-    void SwitchSprite(int state);
+    Vec3 GetPosition() override { return phases.at(currPhase).shootingPos; }
+    void SwitchSprite(int state) const;
+    /// Starts the gesture of the present lesson, or puts the finger away.
+    void showFinger(bool shown) const;
 };
 
 } // namespace tc

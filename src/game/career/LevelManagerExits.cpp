@@ -1,0 +1,102 @@
+// The pause, and the ways out of a level.
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/career/LevelManager.h"
+#include "game/career/LevelTable.h"
+#include "game/career/Progress.h"
+#include "game/career/level/Hearts.h"
+#include "game/core/DataSaver.h"
+#include "game/core/LevelLoader.h"
+#include "game/home/ads/MacroAdsManager.h"
+#include "game/home/economy/ChestRewardController.h"
+#include "game/home/menus/TopBarControl.h"
+#include "game/worldcup/GameManager.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/device/Preferences.h"
+
+namespace tc {
+
+namespace {
+
+constexpr float kLeavingSeconds = 0.5F;
+/// What a World Cup match that is given up is lost by.
+constexpr int kForfeitPoints = 300;
+
+/// The home scene brings a fresh one.
+void dropCarrier() {
+    if (LevelData::instance) world().destroy(LevelData::instance->object());
+}
+
+} // namespace
+
+void LevelManager::PauseGame() const {
+    if (leaving || (gameDone && !Paused)) return;
+    Paused = !Paused;
+    PauseScreen->setActive(Paused);
+    // An online match goes on for both players.
+    if (!isMultiplayer) Time::setScale(Paused ? 0 : 1);
+}
+
+void LevelManager::LoadHome() {
+    if (std::exchange(leaving, true)) return;
+    if (trophyInt <= 0) return Loaderr("Home");
+
+    const DataSaver& player = *DataSaver::instance;
+    PauseScreen->setActive(false);
+    analytics().logEvent("LevelsInfo", {{"LevelDone", LevelInt},
+                                        {"Stars", trophyInt},
+                                        {"Intentos", player.intentosNivel},
+                                        {"SessionNumber", player.sessionNumber},
+                                        {"DaysPlaying", player.daysPlaying}});
+    recordResult();
+    DataSaver::instance->SaveData();
+    dropCarrier();
+    Time::setScale(1);
+    MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { Loader->LoadMyLevel("Home"); }));
+}
+
+void LevelManager::ReloadLevel(bool FromAfterGameClick) {
+    if (leaving) return;
+    // A retry must leave enough to fail it with.
+    if (DataSaver::instance->hearts < static_cast<float>(2 * cost)) return Carrusel->setActive(true);
+
+    leaving = true;
+    if (!FromAfterGameClick) log::info("Tryed");
+    // A level that was played to its end counts; one that was broken off can only better an earlier pass.
+    if (trophyInt > 0 && (FromAfterGameClick || LevelInt < std::ssize(stageStars()))) recordResult();
+    Time::setScale(1);
+    payHearts();
+    MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { Loaderr("Level1"); }));
+}
+
+void LevelManager::PauseLoadHome() {
+    if (std::exchange(leaving, true)) return;
+    PauseScreen->setActive(false);
+    dropCarrier();
+    Time::setScale(1);
+    if (isMundial) {
+        gameManager().puntosPlayer = 0;
+        gameManager().puntosRival = kForfeitPoints;
+        prefs().remove("DataTemp");
+    }
+    payHearts();
+    MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { Loader->LoadMyLevel("Home"); }));
+}
+
+void LevelManager::recordResult() const {
+    // The best of this visit's tries, which the star chest counts at home.
+    ChestRewardController::currentStars = std::max(ChestRewardController::currentStars, trophyInt);
+    recordStars(LevelInt, trophyInt);
+}
+
+void LevelManager::payHearts() const {
+    takeHearts(cost);
+    DataSaver::instance->SaveData();
+    TopBarControl::UpdateTopBar(true);
+}
+
+void LevelManager::Loaderr(const std::string& LevelToLoad) {
+    after(kLeavingSeconds, [this, LevelToLoad] { Loader->LoadMyLevel(LevelToLoad); });
+}
+
+} // namespace tc

@@ -1,0 +1,23 @@
+// What every scene with a `LevelManager` shows over its pitch: a career level, or a World Cup match.
+#pragma once
+
+namespace tc {
+
+class Button;
+class LevelLoader;
+class LevelManager;
+class Object;
+struct Economy;
+struct Pitch;
+
+/// Adds the controller to `holder`, wired to the pitch. A match sets `isMundial` or `isMultiplayer` next.
+LevelManager& addLevelManager(Object& holder, const Pitch& pitch, LevelLoader& loader);
+
+/// "Fireball", in the lower right corner, with the stock on it.
+Button& addFireballButton(Object& canvas, LevelManager& level, const Pitch& pitch, const Economy& economy);
+
+/// The window "Pause", which the top bar's button opens. A match's has no retry. Add it after the scene's other
+/// windows.
+void addPauseWindow(Object& canvas, LevelManager& level, const Economy& economy);
+
+} // namespace tc
