@@ -10,6 +10,7 @@
 #include "game/core/OldSave.h"
 #include "game/core/SaveFile.h"
 #include "game/core/StateRepair.h"
+#include "game/home/economy/ChestTable.h"
 #include "game/home/menus/TopBarControl.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
@@ -114,6 +115,9 @@ void DataSaver::InitializeEquipmentsList() {
     const std::vector<int>& stars = passedLevelsStars.at(0);
     savedAllStars = std::accumulate(stars.begin(), stars.end(), 0);
     log::info("TotalStars:{}", savedAllStars);
+    std::vector<int> starsPerChest;
+    for (const ChestItem& chest : chestTable()) starsPerChest.push_back(chest.starsReq);
+    unlockChestItems(equipments, savedAllStars, starsPerChest);
     logStars(*this);
 }
 

@@ -1,11 +1,16 @@
 // From the first "Home" of a run to a ready home screen, and back out to the background.
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/career/LevelSystem.h"
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
 #include "game/core/Localization.h"
+#include "game/home/economy/RewardPerTime.h"
+#include "game/home/menus/HomeStartActionController.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/worldcup/GameManager.h"
+#include "game/worldcup/offline/TournamentController.h"
 #include "platform/device/Device.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/Preferences.h"
@@ -20,10 +25,27 @@ constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr double kReminderDelay = 7 * kSecondsPerDay;
 constexpr int kMostLaunches = 1'000'000'000;
 
+/// Shown or hidden. Null in a scene that has none: the player may be on the pitch by the time a login ends.
+template <class T> T* inScene() { return world().root().getInChildren<T>(); }
+
+/// For every "Home" but the first.
+void welcomeBack() {
+    if (auto* worldCup = inScene<TournamentController>(); worldCup && gameManager().afterMatch) {
+        worldCup->Show();
+    } else if (auto* actions = inScene<HomeStartActionController>()) {
+        actions->StartActions();
+    }
+}
+
 } // namespace
 
 void DataSaver::awake() {
     if (instance) {
+        // Not at once: the screens that it calls have yet to come to life.
+        scenes().onLoaded.subscribe(*instance, [](const std::string&) {
+            scenes().onLoaded.unsubscribe(*instance);
+            welcomeBack();
+        });
         world().destroy(object());
         return;
     }
@@ -83,6 +105,7 @@ Routine DataSaver::checkInternetConnection() {
 void DataSaver::OnCheckConnection(bool /*connected*/) { startRoutine(DataSynch()); }
 
 Routine DataSaver::DataSynch() {
+    if (auto* actions = inScene<HomeStartActionController>(); actions && !_dataLoaded) actions->FirstTimeActions();
     heartsChanged();
     _dataLoaded = true;
     TopBarControl::UpdateTopBar(true);
@@ -99,6 +122,7 @@ void DataSaver::onBackground(bool inBackground) {
 }
 
 void DataSaver::ScheduleNotifications() {
+    RewardPerTime::ScheduleRewardPerTimeNotification();
     if (EnergyManager::IsRecharging()) {
         notifications().schedule({.delaySeconds = std::max(energy.GetTimeToFullCharge(), 0.0),
                                   .title = localized("Notification.LivesTitle"),
