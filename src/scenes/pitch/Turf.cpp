@@ -84,9 +84,12 @@ constexpr float kChalkHeight = 0.005F;
 /// Points are (x, z).
 void chalkLine(MeshBuilder& mesh, Vec2 from, Vec2 to) {
     const Vec2 along = glm::normalize(to - from);
+    // Lines across the goal's mouth are only ever seen from afar and very flat, so they are laid wider.
+    const bool flattened = from.y == to.y && from.y > -6;
+    const float width = kRibbonWidth * (flattened ? 2 : 1);
     mesh.grid({1, 1}, [&](Vec2 at) {
-        const Vec2 point = lerp(from, to, at.x) + along * (at.x - 0.5F) * kLineWidth +
-                           Vec2{-along.y, along.x} * (at.y - 0.5F) * kRibbonWidth;
+        const Vec2 point =
+            lerp(from, to, at.x) + along * (at.x - 0.5F) * kLineWidth + Vec2{-along.y, along.x} * (at.y - 0.5F) * width;
         return Vertex{{point.x, kChalkHeight, point.y}, kUp, {0.5F, at.y}};
     });
 }
