@@ -49,9 +49,9 @@ void sculptSleeves(Sculptor& sculptor, bool toTheWrist) {
     sleeve.sections.insert(sleeve.sections.end(), {
                                                       slice(0.11F, 0.063F, 0.068F),
                                                       slice(0.05F, 0.066F, 0.072F),
-                                                      {{0.192F, 1.440F, -0.005F}, {0.066F, 0.075F, 0.077F}, 46},
-                                                      {{0.152F, 1.454F, -0.007F}, {0.060F, 0.076F, 0.082F}, 70},
-                                                      {{0.085F, 1.478F, -0.010F}, {0.052F, 0.060F, 0.066F}, 82},
+                                                      {{0.192F, 1.440F, -0.005F}, {0.064F, 0.073F, 0.074F}, 46},
+                                                      {{0.152F, 1.458F, -0.007F}, {0.059F, 0.074F, 0.077F}, 68},
+                                                      {{0.085F, 1.486F, -0.010F}, {0.054F, 0.058F, 0.060F}, 80},
                                                   });
     const float cuff = toTheWrist ? 0.53F : 0.185F;
     const auto surface = [&](Vec2 place) {

@@ -37,9 +37,9 @@ void sculptShirtBody(Sculptor& sculptor) {
                         {{0, 1.320F, 0}, {0.187F, 0.133F, 0.118F}},
                         {{0, 1.400F, 0}, {0.194F, 0.126F, 0.121F}},
                         {{0, 1.460F, -0.005F}, {0.188F, 0.102F, 0.106F}},
-                        {{0, 1.503F, -0.010F}, {0.152F, 0.082F, 0.084F}},
-                        {{0, 1.535F, -0.012F}, {0.096F, 0.068F, 0.068F}},
-                        {{0, 1.552F, -0.012F}, {0.058F, 0.056F, 0.056F}},
+                        {{0, 1.506F, -0.010F}, {0.160F, 0.084F, 0.088F}},
+                        {{0, 1.547F, -0.012F}, {0.102F, 0.070F, 0.072F}},
+                        {{0, 1.568F, -0.012F}, {0.058F, 0.056F, 0.056F}},
                     },
                     0.28F};
     for (const bool front : {true, false}) {
@@ -49,7 +49,7 @@ void sculptShirtBody(Sculptor& sculptor) {
             const float chest = 0.007F * bell(std::abs(at.x) - 0.08F, 0.06F) * bell(at.y - 1.36F, 0.06F);
             const float spine = 0.008F * bell(at.x, 0.035F) * bell(at.y - 1.27F, 0.17F);
             const float folds =
-                sculptor.detailed() ? 0.003F * std::sin(at.y * 60 + at.x * 28) * bell(at.y - 1.09F, 0.1F) : 0;
+                sculptor.detailed() ? 0.0022F * std::sin(at.x * 55 + at.y * 14) * bell(at.y - 1.02F, 0.16F) : 0;
             at.z += front ? chest + folds : spine - folds - chest * 0.6F;
             at = scooped(at);
             const Vec2 flat = (Vec2{front ? -at.x : at.x, at.y} - kShirtSpan.min) / kShirtSpan.size();
@@ -64,10 +64,10 @@ void sculptShirtBody(Sculptor& sculptor) {
 
 void sculptCollar(Sculptor& sculptor) {
     const Loft collar{{
-        {{0, 1.530F, -0.012F}, {0.088F, 0.080F, 0.077F}, 0, 0.8F},
-        {{0, 1.551F, -0.012F}, {0.078F, 0.075F, 0.073F}},
-        {{0, 1.566F, -0.012F}, {0.066F, 0.067F, 0.066F}},
-        {{0, 1.556F, -0.012F}, {0.052F, 0.052F, 0.052F}, 0, 0.5F},
+        {{0, 1.546F, -0.012F}, {0.094F, 0.082F, 0.080F}, 0, 0.8F},
+        {{0, 1.567F, -0.012F}, {0.083F, 0.078F, 0.076F}},
+        {{0, 1.580F, -0.012F}, {0.070F, 0.070F, 0.069F}},
+        {{0, 1.571F, -0.012F}, {0.052F, 0.052F, 0.052F}, 0, 0.5F},
     }};
     const auto surface = [&](Vec2 place) {
         const SurfacePoint point = collar.at(place.x, place.y);
@@ -83,9 +83,9 @@ void sculptTrunk(Sculptor& sculptor) {
     sculptCollar(sculptor);
     const Loft neck{{
         {{0, 1.50F, -0.012F}, {0.066F, 0.062F, 0.060F}, 0, 0.85F},
-        {{0, 1.57F, -0.010F}, {0.056F, 0.056F, 0.055F}, 0, 0.92F},
-        {{0, 1.62F, -0.004F}, {0.056F, 0.056F, 0.056F}, 0, 0.84F},
-        {{0, 1.68F, -0.002F}, {0.066F, 0.060F, 0.072F}},
+        {{0, 1.57F, -0.010F}, {0.061F, 0.059F, 0.059F}, 0, 0.92F},
+        {{0, 1.62F, -0.004F}, {0.059F, 0.057F, 0.060F}, 0, 0.88F},
+        {{0, 1.68F, -0.002F}, {0.068F, 0.060F, 0.066F}},
     }};
     sculptor.add(kSkin, sculptor.cellsFor(neck, 18), inPatch(neck, kSkinPatch), onNeck);
 }

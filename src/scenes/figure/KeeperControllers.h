@@ -7,7 +7,7 @@ namespace tc {
 
 /// The crossing point's heights that the parameter "height" runs between.
 inline constexpr float kLowestCrossing = 0.3F;
-inline constexpr float kHighestCrossing = 3.8F;
+inline constexpr float kHighestCrossing = 3;
 
 struct KeeperControllers {
     std::vector<AnimatorControllerPtr> keeper;

@@ -83,7 +83,7 @@ MotionPtr strike() {
     keys.leftHand({0.5F, 0.04F, 0.14F}, {10, 60, 0}).rightHand({0.24F, -0.38F, -0.24F});
     // Boot on ball.
     keys.at(0.1F).hips({0.31F, 0.85F, 0.62F}).pelvis({-2, 12, 15}).chest({20, 8, -6}).head({34, 12, 4});
-    keys.leftFoot(plant, {0, 4, 0}).rightFoot(kKickerToBall + Vec3{0, 0.06F, -0.24F}, {52, 22, 18});
+    keys.leftFoot(plant, {0, 4, 0}).rightFoot(kKickerToBall + Vec3{-0.02F, 0.06F, -0.27F}, {52, 22, 18});
     keys.leftHand({0.47F, -0.04F, 0.24F}, {15, 60, 0});
     keys.at(0.19F).hips({0.33F, 0.94F, 0.82F}).pelvis({-18, -18, 13}).chest({36, 34, -4}).head({20, 4, 3});
     keys.leftFoot(plant, {26, 4, 0}).rightFoot({0.5F, 0.62F, 1.6F}, {-12, 0, 12});

@@ -17,7 +17,7 @@ inline const Rect kShirtBack{{0.5F, 0.25F}, {1, 1}};
 inline const Rect kSleeve{{0.02F, 0.02F}, {0.72F, 0.22F}};
 inline const Vec2 kCollarPatch{0.9F, 0.1F};
 /// The metres of the figure at rest that a shirt panel spans.
-inline const Rect kShirtSpan{{-0.21F, 0.95F}, {0.21F, 1.57F}};
+inline const Rect kShirtSpan{{-0.21F, 0.95F}, {0.21F, 1.58F}};
 
 inline const Rect kHead{{0, 0.125F}, {1, 1}};
 inline const Vec2 kSkinPatch{0.17F, 0.05F};

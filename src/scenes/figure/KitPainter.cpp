@@ -63,7 +63,8 @@ struct ShirtPainter {
 
     /// Outlined, so that it reads on any pattern.
     Color numbered(Color under, Vec2 point, float height) const {
-        const float inside = numerals.distance(point, height) + height * 0.02F;
+        if (std::abs(point.y) > height * 0.7F || std::abs(point.x) > height) return under;
+const float inside = numerals.distance(point, height) + height * 0.02F;
         const bool standsOut = std::abs(brightness(design.trim) - brightness(design.base)) > 0.2F;
         const Color contrast = brightness(design.trim) > 0.5F ? Color::hex(0x0B1B3A) : kWhite;
         const Color edged = over(under, standsOut ? design.base : contrast, inside + height * 0.045F, blur);
@@ -71,7 +72,8 @@ struct ShirtPainter {
     }
 
     Color crested(Color under, Vec2 point) const {
-        const float narrowing = std::max(-point.y, 0.0F);
+        if (std::abs(point.y) > 0.05F) return under;
+const float narrowing = std::max(-point.y, 0.0F);
         const float shield = std::min(0.024F - std::abs(point.x) - 26 * narrowing * narrowing, 0.024F - point.y);
         const Color badge = over(over(under, kWhite, shield + 0.003F, blur), design.trim, shield, blur);
         return over(badge, design.base, 0.013F - std::abs(point.x) - std::abs(point.y), blur);
@@ -84,7 +86,7 @@ struct ShirtPainter {
         // The back is the front seen through, so that a pattern meets itself at the seams.
         Color color = cloth({front ? point.x : -point.x, point.y});
         color = over(color, color.shaded(0.86F), 0.032F - point.y, blur);
-        if (!front) return numbered(color, point - Vec2{0, 0.315F}, 0.19F);
+        if (!front) return numbered(color, point - Vec2{0, 0.335F}, 0.165F);
         return numbered(crested(color, point - Vec2{0.088F, 0.425F}), point - Vec2{-0.088F, 0.423F}, 0.048F);
     }
 
@@ -120,7 +122,7 @@ struct ShirtPainter {
 } // namespace
 
 TexturePtr paintShirt(const ShirtDesign& design, SeenFrom seen) {
-    const Size size = Size{448, 400} / (seen == SeenFrom::Near ? 1 : 4);
+    const Size size = Size{384, 320} / (seen == SeenFrom::Near ? 1 : 4);
     const float blur = 2.6F * kShirtSpan.size().x / static_cast<float>(size.x);
     return Texture::generate(size, [=] {
         return Bitmap::paint(size, ShirtPainter{design, Numerals{design.number}, blur});
@@ -144,7 +146,7 @@ TexturePtr paintBoots(Color base, Color accent) {
     return Texture::paint({96, 64}, [=](Vec2 uv) {
         constexpr float kBlur = 0.016F;
         const float fromTop = std::abs(uv.x - 0.5F);
-        const float heel = 0.09F - uv.y;
+        const float heel = std::min(0.05F - uv.y, 0.12F - fromTop);
         const float bolt =
             std::min(band(fromTop - 0.23F + std::abs(uv.y - 0.45F) * 0.25F, 0.045F), band(uv.y - 0.45F, 0.4F));
         const float laces = std::min({0.05F - fromTop, band(uv.y - 0.55F, 0.24F), 0.02F * std::sin(uv.y * 105)});

@@ -21,9 +21,9 @@ const HandPlace kAcrossChest{{-0.17F, -0.14F, 0.2F}, {30, 0, 0}};
 const HandPlace kBehindBack{{-0.08F, -0.42F, -0.17F}, {55, 80, 0}};
 
 const std::array<Manner, kWallVariants> kManners{{
-    {kGuardingLow, {kGuardingLow.at + Vec3{0, 0.01F, 0.03F}, kGuardingLow.turn}, 0.29F, 6},
-    {kGuardingLow, kAcrossChest, 0.25F, -26},
-    {kBehindBack, kBehindBack, 0.27F, 20},
+    {kGuardingLow, {kGuardingLow.at + Vec3{0, 0.01F, 0.03F}, kGuardingLow.turn}, 0.27F, 6},
+    {kGuardingLow, kAcrossChest, 0.24F, -26},
+    {kBehindBack, kBehindBack, 0.26F, 20},
 }};
 
 const Vec3 kFoot{0.11F, 0, 0};
@@ -55,7 +55,7 @@ MotionPtr jump(const Manner& manner) {
     const Stance stand = standing(manner);
     KeyPoses keys{stand};
     keys.at(0.17F)
-        .hips({0, 0.76F, -0.1F})
+        .hips({0, 0.8F, -0.1F})
         .pelvis({22, 0, 0})
         .chest({12, 0, 0})
         .head({0, 0, 0})
@@ -68,7 +68,7 @@ MotionPtr jump(const Manner& manner) {
         .chest({10, manner.flinch * 0.6F, 0});
     keys.head({18, manner.flinch * 1.8F, 0}).feet({0.09F, manner.leap + 0.06F, -0.12F}, {55, 4, 0});
     keys.at(0.75F).hips({0, 1.02F, 0}).pelvis({4, 0, 0}).feet(kFoot, {30, 7, 0});
-    keys.at(0.88F).hips({0, 0.8F, -0.08F}).pelvis({18, 0, 0}).chest({12, 0, 0}).head({10, 0, 0}).feet(kFoot, {0, 7, 0});
+    keys.at(0.88F).hips({0, 0.84F, -0.08F}).pelvis({18, 0, 0}).chest({12, 0, 0}).head({10, 0, 0}).feet(kFoot, {0, 7, 0});
     // He turns to see where it went.
     const float turn = std::copysign(1.0F, manner.flinch);
     keys.at(1.3F).hips(stand.hips).pelvis({0, 18 * turn, 0}).chest({0, 34 * turn, 0}).head({-4, 112 * turn, 0});
