@@ -17,8 +17,10 @@ namespace {
 const Vec3 kLeftPost{-field::kPostX, 0, 0};
 const Vec3 kRightPost{field::kPostX, 0, 0};
 /// Where the middle of a ball can pass without touching the frame.
-const Rect kMouth = Rect{{-field::kGoalWidth / 2, 0}, {field::kGoalWidth / 2, field::kGoalHeight}}.grown(-field::kBallRadius - 0.03F);
-const Rect kTopCorner{{field::kGoalWidth / 2 - field::kSideAreaWidth, field::kGoalHeight - field::kTopAreaHeight}, kMouth.max};
+const Rect kMouth =
+    Rect{{-field::kGoalWidth / 2, 0}, {field::kGoalWidth / 2, field::kGoalHeight}}.grown(-field::kBallRadius - 0.03F);
+const Rect kTopCorner{{field::kGoalWidth / 2 - field::kSideAreaWidth, field::kGoalHeight - field::kTopAreaHeight},
+                      kMouth.max};
 
 class KeeperTest : public PitchTest {
 protected:
@@ -71,7 +73,8 @@ TEST_F(LongKeeperTest, HeImprovesWithEveryFewLevels) {
     for (int level = 0; level <= GoalKeeperLevel::getMaxLevel(); ++level) {
         shares.push_back(shareSaved(level, kMouth, 300));
         const float corners = shareSaved(level, kTopCorner, 60);
-        RecordProperty(fmt::format("level_{}", level), fmt::format("{:.2f}, top corners {:.2f}", shares.back(), corners));
+        RecordProperty(fmt::format("level_{}", level),
+                       fmt::format("{:.2f}, top corners {:.2f}", shares.back(), corners));
         EXPECT_LT(corners, 0.5F) << level;
         if (level >= 2) EXPECT_GT(shares[level], shares[level - 2]) << level;
     }

@@ -36,8 +36,9 @@ struct Flight {
 Flight flightOf(Height height, float length, float spring) {
     switch (height) {
     case Height::Low: return {{lerp(0.05F, 0.35F, length), 0.3F, 0.05F}, 86};
-    case Height::Middle: return {{lerp(0.05F, 0.3F, length), lerp(0.68F, 0.86F, spring), 0.05F}, lerp(62, 72, length)};
-    default: return {{0.1F, lerp(1.02F, 1.3F, spring) - 0.12F * length, 0.05F}, lerp(30, 50, length)};
+    case Height::Middle: return {{lerp(0.05F, 0.3F, length), lerp(0.56F, 0.86F, spring), 0.05F}, lerp(62, 72, length)};
+    default:
+        return {{0.1F, lerp(0.86F, 1.36F, spring) - 0.12F * length, 0.05F}, lerp(30, 50, length) + 14 * (1 - spring)};
     }
 }
 

@@ -64,7 +64,7 @@ struct ShirtPainter {
     /// Outlined, so that it reads on any pattern.
     Color numbered(Color under, Vec2 point, float height) const {
         if (std::abs(point.y) > height * 0.7F || std::abs(point.x) > height) return under;
-const float inside = numerals.distance(point, height) + height * 0.02F;
+        const float inside = numerals.distance(point, height) + height * 0.02F;
         const bool standsOut = std::abs(brightness(design.trim) - brightness(design.base)) > 0.2F;
         const Color contrast = brightness(design.trim) > 0.5F ? Color::hex(0x0B1B3A) : kWhite;
         const Color edged = over(under, standsOut ? design.base : contrast, inside + height * 0.045F, blur);
@@ -73,7 +73,7 @@ const float inside = numerals.distance(point, height) + height * 0.02F;
 
     Color crested(Color under, Vec2 point) const {
         if (std::abs(point.y) > 0.05F) return under;
-const float narrowing = std::max(-point.y, 0.0F);
+        const float narrowing = std::max(-point.y, 0.0F);
         const float shield = std::min(0.024F - std::abs(point.x) - 26 * narrowing * narrowing, 0.024F - point.y);
         const Color badge = over(over(under, kWhite, shield + 0.003F, blur), design.trim, shield, blur);
         return over(badge, design.base, 0.013F - std::abs(point.x) - std::abs(point.y), blur);

@@ -56,7 +56,9 @@ inline float smoothRamp(float value, float from, float to) {
 }
 
 /// 1 at 0, falling away to nothing at about twice `width`.
-inline float bell(float value, float width) { return std::abs(value) > 3 * width ? 0 : std::exp(-value * value / (width * width)); }
+inline float bell(float value, float width) {
+    return std::abs(value) > 3 * width ? 0 : std::exp(-value * value / (width * width));
+}
 
 class Sculptor {
 public:

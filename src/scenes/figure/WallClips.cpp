@@ -68,7 +68,12 @@ MotionPtr jump(const Manner& manner) {
         .chest({10, manner.flinch * 0.6F, 0});
     keys.head({18, manner.flinch * 1.8F, 0}).feet({0.09F, manner.leap + 0.06F, -0.12F}, {55, 4, 0});
     keys.at(0.75F).hips({0, 1.02F, 0}).pelvis({4, 0, 0}).feet(kFoot, {30, 7, 0});
-    keys.at(0.88F).hips({0, 0.84F, -0.08F}).pelvis({18, 0, 0}).chest({12, 0, 0}).head({10, 0, 0}).feet(kFoot, {0, 7, 0});
+    keys.at(0.88F)
+        .hips({0, 0.84F, -0.08F})
+        .pelvis({18, 0, 0})
+        .chest({12, 0, 0})
+        .head({10, 0, 0})
+        .feet(kFoot, {0, 7, 0});
     // He turns to see where it went.
     const float turn = std::copysign(1.0F, manner.flinch);
     keys.at(1.3F).hips(stand.hips).pelvis({0, 18 * turn, 0}).chest({0, 34 * turn, 0}).head({-4, 112 * turn, 0});

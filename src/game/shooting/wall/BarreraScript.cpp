@@ -8,6 +8,7 @@ void BarreraScript::onEnable() {
     // A kick taken with no wall on the pitch leaves the flag set, and is not one to jump for.
     ShootDone = false;
     myAnimator = object().get<Animator>();
+    myAnimator->play("idle");
     standReady();
 }
 
