@@ -1,8 +1,24 @@
+// The scene "Home". From the back to the front: the career's map with its bars, the career's windows, the panels of
+// the other modes, and the hub. The shop and the top bar, on a canvas of their own, lie over them all.
 #include "scenes/home/HomeScene.h"
 
+#include "engine/audio/AudioSource.h"
+#include "game/career/LevelSystem.h"
+#include "game/home/economy/ChestRewardController.h"
+#include "game/home/economy/ShopScript.h"
+#include "game/home/menus/BotWindowScript.h"
+#include "game/home/menus/HomeStartActionController.h"
+#include "game/home/menus/MainMenuSelect.h"
+#include "game/home/menus/ScrollMagnet.h"
+#include "scenes/career/CareerLists.h"
 #include "scenes/career/CareerMap.h"
+#include "scenes/home/BottomPanel.h"
 #include "scenes/home/Economy.h"
+#include "scenes/home/Freebies.h"
+#include "scenes/home/Hub.h"
+#include "scenes/home/Prompts.h"
 #include "scenes/home/SettingsWindow.h"
+#include "scenes/home/StarChest.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Music.h"
 #include "scenes/startup/LoadingScreen.h"
@@ -10,15 +26,80 @@
 
 namespace tc {
 
+namespace {
+
+/// What every part of the scene builds on.
+struct Home {
+    Object& canvas;
+    LevelLoader& loader;
+    Economy economy;
+    HomeStartActionController& starter;
+};
+
+BottomPanel addCareer(const Home& home) {
+    HomeStartActionController& starter = home.starter;
+    LevelSystem& levels = addCareerMap(home.canvas);
+    Object& map = shrinkForBanner(levels.object());
+    starter.levelSystem = levels;
+    starter.freeLifeVideo = addFreebies(map, home.economy.videoAds);
+
+    const BottomPanel bottom = addBottomPanel(home.canvas);
+    addStageList(bottom.stages, guarded(bottom.window, [&window = bottom.window] { window.closeWindow(); }));
+    addMissionList(bottom.missions, home.economy.bar.coinTarget);
+    bottom.bar.onClosed.subscribe(starter, &HomeStartActionController::CloseBotWindow);
+    starter.botButton = bottom.missionsTab;
+    starter.tutDesactivate = bottom.root;
+
+    starter.chestScript = addStarChest(map, home.canvas);
+    starter.chestScript->startActions = starter;
+    starter.tutBlocker = catchTouches(addRect(home.canvas, "TutorialBlocker")).object();
+    starter.tutBlocker->setActive(false);
+
+    addCareerWindows(home.canvas, levels);
+    addGifts(home.canvas, levels, starter, home.economy.bar.diamondTarget);
+    addRatingWindow(home.canvas, starter);
+    return bottom;
+}
+
+Hub addModeHub(const Home& home, const BottomPanel& bottom) {
+    const Hub hub = addHub(home.canvas);
+    MainMenuSelect& select = hub.select;
+    // It clears the mark of a finished level before the map starts, so that the start-up sequence begins only once.
+    select.setOrder(-1);
+    select.loader = home.loader;
+    select.ChestUnlock = home.starter.chestScript->object().require<Image>();
+    select.SongMainMenu = assets::sound("Sound/BG_Football_Menu");
+    select.SongMundial = assets::sound("Sound/BG_Football_Fast");
+    select.MainAudioSource = kit::music(world().create("Music"), "Sound/BG_Football_Menu");
+    bottom.menuTab.onClick(select, &MainMenuSelect::Show);
+
+    home.economy.shop.mainMenu = select.object();
+    hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGold).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
+    return hub;
+}
+
+void addFrontWindows(const Home& home, const BottomPanel& bottom) {
+    addHomeFireballOffer(home.canvas);
+    addCrossPromotion(home.canvas);
+    Object& settings = addSettingsWindow(home.economy.front);
+    home.economy.bar.settingsButton.onClick(settings, &Object::setActive, true)
+        .onClick(bottom.window, &BotWindowScript::closeWindow);
+    addExitWindow(home.economy.front);
+}
+
+} // namespace
+
 void buildHome(World& world) {
     addDataSaver(world);
-    kit::music(world.create("Music"), "Sound/BG_Football_Menu");
-    addLoadingScreen(world);
+    LevelLoader& loader = addLoadingScreen(world);
     Object& canvas = kit::canvas(world);
-    kit::backdrop(canvas);
-    addCareerWindows(canvas, addCareerMap(canvas));
-    const Economy economy = addEconomy(world);
-    economy.bar.settingsButton.onClick(addSettingsWindow(economy.front), &Object::setActive, true);
+    const Home home{canvas, loader, addEconomy(world), canvas.add<HomeStartActionController>()};
+    home.starter.NewTutorial = true;
+    home.starter.loader = loader;
+
+    const BottomPanel bottom = addCareer(home);
+    addModeHub(home, bottom);
+    addFrontWindows(home, bottom);
 }
 
 } // namespace tc

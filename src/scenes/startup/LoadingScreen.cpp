@@ -1,6 +1,7 @@
 #include "scenes/startup/LoadingScreen.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/home/BottomPanel.h"
 
 namespace tc {
 
@@ -36,7 +37,7 @@ LevelLoader& addLoadingScreen(World& world) {
     kit::logo(screen, place::centre({0, 205}, {210, 112}));
     addBouncingBall(screen);
     addRect(screen, "Card", place::centre({0, 20}, {290, 220}));
-    addRect(screen, "Tip", place::bottom({0, 150}, {290, 64}));
+    addTip(screen, place::bottom({0, 150}, {290, 64}));
     kit::title(screen, "Label", "Loading.Title", place::bottom({0, 88}, {260, 30}));
 
     auto& loader = canvas.add<LevelLoader>();

@@ -29,13 +29,12 @@ public:
 
     /// Shows that tab. The tab that already shows closes the window at once.
     void CallMe(int ClickedContent);
-    /// In the player's language.
-    void showTitle() const;
 
 private:
     void start() override;
 
     void show(int tab);
+    void showTitle() const;
     void hideContents() const;
 
     int ActualContetnt = 0;

@@ -73,6 +73,11 @@ void ScrollMagnet::UpdatePuntos() const {
     }
 }
 
+void ScrollMagnet::showOffers() const {
+    shop->setActive(true);
+    scrollContent->setAnchoredPosition({});
+}
+
 void ScrollMagnet::GoToVerticalPosition(int position) {
     shop->setActive(true);
     const auto& heading = sectionReferences.at(position >= kHearts && position < kFireballs ? position : kFireballs);

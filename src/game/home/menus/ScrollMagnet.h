@@ -43,6 +43,8 @@ public:
     /// Lets go of the strip, for the finger to move it.
     void stopGlide() const { glide_.stop(); }
 
+    /// Opens the shop at its top, where the carousel is.
+    void showOffers() const;
     /// Opens the shop at a `Section`; any other number is the fireballs.
     void GoToVerticalPosition(int position);
 

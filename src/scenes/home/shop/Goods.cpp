@@ -27,6 +27,14 @@ std::vector<int> rowsOfHeap(int icons) {
     return icons == 9 ? std::vector{2, 3, 4} : std::vector{1, 2, 3, 4};
 }
 
+/// An ink copy behind it keeps it apart from its neighbours.
+Object& addOutlinedIcon(Object& heap, Currency currency, const Place& where) {
+    Object& piece = addRect(heap, "Piece", where);
+    kit::icon(piece, "Outline", kit::iconOf(currency), place::fill(-1.6F, -2.6F, -1.6F, -1.4F)).color = kit::kInk.withAlpha(0.8F);
+    kit::icon(piece, "Icon", kit::iconOf(currency), place::fill());
+    return piece;
+}
+
 /// A heap grows by one size at each of these amounts.
 int heapFor(int amount, std::initializer_list<int> steps) {
     constexpr std::array kHeaps{2, 3, 5, 6, 10};
@@ -58,9 +66,7 @@ Object& addHeap(Object& parent, const Goods& goods, const Place& where) {
     for (const int count : rows) {
         for (int i = 0; i < count; ++i) {
             const float across = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-            Image& icon =
-                kit::icon(heap, "Icon", kit::iconOf(goods.currency), place::centre({across * step.x, y}, Vec2{size}));
-            icon.object().setLocalEuler({0, 0, across * -13});
+            addOutlinedIcon(heap, goods.currency, place::centre({across * step.x, y}, Vec2{size})).setLocalEuler({0, 0, across * -13});
         }
         y -= step.y;
     }

@@ -14,7 +14,7 @@ struct Bundle {
     Gradient tone;
 };
 
-constexpr std::array kBundles{Bundle{"oferta_nueva_1", {Color::hex(0xFF7A4D), Color::hex(0xC9243F)}},
+constexpr std::array kBundles{Bundle{"oferta_nueva_1", {Color::hex(0xFFB43A), Color::hex(0xE85A1C)}},
                               Bundle{"oferta_nueva_2", {Color::hex(0xA864FF), Color::hex(0x5226BD)}},
                               Bundle{"oferta_nueva_3", {Color::hex(0x25CFC4), Color::hex(0x0F6FB0)}}};
 
@@ -38,7 +38,7 @@ Object& addPage(Object& strip, const Bundle& bundle, float x) {
     float across = -87.0F * static_cast<float>(goods.size() - 1) / 2;
     for (const Goods& each : goods) {
         Object& slot =
-            kit::shape(page, "Goods", place::bottom({across, 50}, {81, 82}), kit::kInk.withAlpha(0.34F), 12).object();
+            kit::shape(page, "Goods", place::bottom({across, 50}, {81, 82}), kit::kInk.withAlpha(0.62F), 12).object();
         addHeap(slot, each, place::centre({0, 9}, {52, 52}));
         kit::title(slot, "Amount", kit::literal(std::to_string(each.amount)), place::band(0, 14, 22, 2), 19);
         across += 87;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scenes/kit/Buttons.h"
+
+namespace tc {
+
+class BotWindowScript;
+class CallBotWindow;
+
+struct BottomPanel {
+    /// The bar and its window.
+    Object& root;
+    CallBotWindow& bar;
+    BotWindowScript& window;
+    Object& tabs;
+    /// Leads back to the hub; the scene binds it.
+    Button& menuTab;
+    Button& missionsTab;
+    /// Empty pages of the window, for the career to fill.
+    Object& stages;
+    Object& missions;
+
+    /// At the bar's right end. The tabs share its width evenly.
+    Button& addTab(std::string name, std::string_view icon, const kit::Caption& caption) const;
+};
+
+BottomPanel addBottomPanel(Object& canvas);
+
+/// Marks a button that leads to the wardrobe, for a player who has many coins. `face` holds a child "Icon".
+void addCoinBadge(Object& face);
+
+/// A bulb and a tip, which changes each time it is shown.
+void addTip(Object& parent, const Place& where);
+
+} // namespace tc
