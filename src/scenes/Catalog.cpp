@@ -10,11 +10,13 @@
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 #include "scenes/worldcup/Teams.h"
+#include "game/home/economy/ChestTable.h"
 
 namespace tc {
 
 void checkContent() {
     checkCareerContent();
+    chestTable();
     loadDressings();
     keeperControllers();
     checkWorldCupContent();

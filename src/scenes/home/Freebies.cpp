@@ -10,6 +10,7 @@
 #include "scenes/home/RewardIcons.h"
 #include "scenes/home/shop/Goods.h"
 #include "scenes/kit/Kit.h"
+#include "game/home/menus/HomeStartActionController.h"
 
 namespace tc {
 

@@ -23,6 +23,10 @@
 #include "scenes/kit/Music.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PlayerObject.h"
+#include "scenes/worldcup/WorldCupPanel.h"
+#include "game/worldcup/offline/TournamentController.h"
+#include "game/worldcup/StartSelectTeam.h"
+#include "game/career/map/LevelDetails.h"
 
 namespace tc {
 
@@ -56,6 +60,8 @@ BottomPanel addCareer(const Home& home) {
     starter.tutBlocker->setActive(false);
 
     addCareerWindows(home.canvas, levels);
+    Object& heartsOffer = home.economy.heartsOffer;
+    levels.references.window->onShortOfHearts.subscribe(heartsOffer, [&heartsOffer] { heartsOffer.setActive(true); });
     addGifts(home.canvas, levels, starter, home.economy.bar.diamondTarget);
     addRatingWindow(home.canvas, starter);
     return bottom;
@@ -78,6 +84,15 @@ Hub addModeHub(const Home& home, const BottomPanel& bottom) {
     return hub;
 }
 
+void connectWorldCup(MainMenuSelect& hub, TournamentController& cup) {
+    hub.onShowMundial.subscribe(cup, &TournamentController::Show);
+    hub.onHideMundial.subscribe(cup, [&cup] {
+        cup.object().setActive(false);
+        cup.panelSelectTeam->object().setActive(false);
+    });
+    cup.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
+}
+
 void addFrontWindows(const Home& home, const BottomPanel& bottom) {
     addHomeFireballOffer(home.canvas);
     addCrossPromotion(home.canvas);
@@ -98,7 +113,9 @@ void buildHome(World& world) {
     home.starter.loader = loader;
 
     const BottomPanel bottom = addCareer(home);
-    addModeHub(home, bottom);
+    TournamentController& cup = addWorldCup(canvas, home.economy, loader);
+    const Hub hub = addModeHub(home, bottom);
+    connectWorldCup(hub.select, cup);
     addFrontWindows(home, bottom);
 }
 

@@ -7,11 +7,12 @@
 
 namespace tc::kit {
 
-void music(Object& holder, std::string_view tune, float volume) {
+AudioSource& music(Object& holder, std::string_view tune, float volume) {
     auto& source = holder.add<AudioSource>(assets::sound(tune), volume);
     source.group = AudioGroup::Music;
     source.loop = true;
     holder.add<AudioDisabler>();
+    return source;
 }
 
 } // namespace tc::kit

@@ -4,12 +4,13 @@
 
 namespace tc {
 
+class AudioSource;
 class Object;
 
 namespace kit {
 
 /// Gives the scene its looping tune, and makes it obey the player's audio switches.
-void music(Object& holder, std::string_view tune, float volume = 1);
+AudioSource& music(Object& holder, std::string_view tune, float volume = 1);
 
 } // namespace kit
 

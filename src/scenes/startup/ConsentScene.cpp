@@ -3,6 +3,7 @@
 #include "game/core/GDPR.h"
 #include "game/core/Localization.h"
 #include "scenes/kit/Kit.h"
+#include "game/home/menus/QuitScript.h"
 
 namespace tc {
 
@@ -23,6 +24,7 @@ void addPoint(Object& panel, int row, const std::string& name, std::string_view 
 void buildConsent(World& world) {
     auto& consent = world.create("GDPR").add<GDPR>();
     Object& canvas = kit::canvas(world);
+    canvas.add<QuitOnEscapeOrBack>();
     kit::backdrop(canvas);
     kit::logo(canvas, place::centre({0, 226}, {205, 110}));
 

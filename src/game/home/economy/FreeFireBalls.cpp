@@ -30,8 +30,8 @@ void FreeFireBalls::Video4Fireball() {
 void FreeFireBalls::grantFireball() const {
     DataSaver& player = *DataSaver::instance;
     player.superShots += 1;
-    if (ingame && Shoot::share) {
-        Purchaser::UpdateFireballsText();
+    if (ingame && LevelManager::Instance && Shoot::share) {
+        LevelManager::Instance->EnableSuperShootEffects();
         Shoot::share->EnableSuperShoot();
         if (LevelManager::Instance) LevelManager::Instance->EnableSuperShootEffects();
     }

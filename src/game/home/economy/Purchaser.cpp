@@ -10,6 +10,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Preferences.h"
 #include "platform/store/Store.h"
+#include "game/career/LevelManager.h"
 
 namespace tc {
 
@@ -120,7 +121,10 @@ void Purchaser::ProcessPurchase(const Product& product) {
     TopBarControl::UpdateTopBar(true);
 }
 
-void Purchaser::UpdateFireballsText() {}
+void Purchaser::UpdateFireballsText() {
+    const auto& level = LevelManager::Instance;
+    if (level && level->superShotsText) level->superShotsText->text = fmt::format("{}", DataSaver::instance->superShots);
+}
 
 void AutoPricer::start() { object().require<Text>().text = Purchaser::FetchingPrices(productIDandroid); }
 

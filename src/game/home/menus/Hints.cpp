@@ -8,11 +8,14 @@
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
 #include "game/home/menus/Progress.h"
+#include "platform/social/Social.h"
 
 namespace tc {
 
 void TipsShower::onEnable() {
-    object().require<Text>().text = localized("Tips." + std::to_string(rng().range(0, numTips)));
+    // The first tip asks the player to sign in.
+    const int tip = rng().range(social().isSignedIn() ? 1 : 0, numTips);
+    object().require<Text>().text = localized("Tips." + std::to_string(tip));
 }
 
 Routine Exclamation1::check() const {
