@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/AudioManager.h"
+#include "game/home/economy/ChestTable.h"
 #include "scenes/career/ChallengeScenes.h"
 #include "scenes/career/LevelScene.h"
 #include "scenes/figure/KeeperControllers.h"
@@ -10,7 +11,6 @@
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 #include "scenes/worldcup/Teams.h"
-#include "game/home/economy/ChestTable.h"
 
 namespace tc {
 

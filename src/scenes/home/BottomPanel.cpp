@@ -59,10 +59,12 @@ void fillStatistics(Object& page) {
             .aligned(Align::Start)
             .colored(kit::kMist)
             .style.wraps = false;
-        script.Texts.at(line) = kit::title(card, "Value", kit::literal(), place::fill(40, 4, 38, 21), 18).aligned(Align::Start);
-        script.Percents.at(line) = kit::title(card, "Percent", kit::literal(), place::bottomRight({-23, 15}, {36, 20}), 13)
-                                       .aligned(Align::End)
-                                       .colored(kit::kGold);
+        script.Texts.at(line) =
+            kit::title(card, "Value", kit::literal(), place::fill(40, 4, 38, 21), 18).aligned(Align::Start);
+        script.Percents.at(line) =
+            kit::title(card, "Percent", kit::literal(), place::bottomRight({-23, 15}, {36, 20}), 13)
+                .aligned(Align::End)
+                .colored(kit::kGold);
     }
     addTip(content, place::top({}, {304, 52}));
 }
@@ -158,15 +160,24 @@ BottomPanel addBottomPanel(Object& canvas) {
     Image& ground = kit::shape(root, "Strip", strip, {Color::hex(0x112759), Color::hex(0x0A1838)});
     ground.bleed = Bleed::Sideways;
     ground.raycastTarget = true;
-    kit::shape(ground.object(), "Edge", place::band(1, 0, 1.2F), kit::kPanelEdge.withAlpha(0.45F)).bleed = Bleed::Sideways;
+    kit::shape(ground.object(), "Edge", place::band(1, 0, 1.2F), kit::kPanelEdge.withAlpha(0.45F)).bleed =
+        Bleed::Sideways;
 
     Object& tabs = addRect(root, "Tabs", strip);
-    Button& menu = addTabTo(tabs, "Menu", "stadium", "Title.Modes").onClick(*bar.BotWindow, &BotWindowScript::closeWindow);
+    Button& menu =
+        addTabTo(tabs, "Menu", "stadium", "Title.Modes").onClick(*bar.BotWindow, &BotWindowScript::closeWindow);
     addPageTab(tabs, bar, CallBotWindow::kTravels, "plane", "Title.Travels");
     Button& missions = addPageTab(tabs, bar, CallBotWindow::kMissions, "clipboard", "Title.Missions");
     addAlert(*Ref{missions.object().find("Face")}).add<Exclamation4>();
     addPageTab(tabs, bar, CallBotWindow::kStatistics, "chart", "Title.Statistics");
-    return {root, bar, *bar.BotWindow, tabs, menu, missions, *bar.Content[CallBotWindow::kTravels], *bar.Content[CallBotWindow::kMissions]};
+    return {root,
+            bar,
+            *bar.BotWindow,
+            tabs,
+            menu,
+            missions,
+            *bar.Content[CallBotWindow::kTravels],
+            *bar.Content[CallBotWindow::kMissions]};
 }
 
 void addCoinBadge(Object& face) {
@@ -181,7 +192,10 @@ void addCoinBadge(Object& face) {
 void addTip(Object& parent, const Place& where) {
     Object& tip = kit::well(parent, "Hint", where, 12).object();
     kit::icon(tip, "Bulb", "bulb", place::left({22, 0}, {28, 28}));
-    kit::sentence(tip, "Text", kit::literal(), place::fill(42, 3, 8, 3), 13).aligned(Align::Start).object().add<TipsShower>();
+    kit::sentence(tip, "Text", kit::literal(), place::fill(42, 3, 8, 3), 13)
+        .aligned(Align::Start)
+        .object()
+        .add<TipsShower>();
 }
 
 } // namespace tc

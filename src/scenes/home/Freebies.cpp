@@ -5,12 +5,12 @@
 #include "game/home/economy/GiftScript.h"
 #include "game/home/economy/RewardPerTime.h"
 #include "game/home/economy/WindowReward.h"
+#include "game/home/menus/HomeStartActionController.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "scenes/career/CareerMap.h"
 #include "scenes/home/RewardIcons.h"
 #include "scenes/home/shop/Goods.h"
 #include "scenes/kit/Kit.h"
-#include "game/home/menus/HomeStartActionController.h"
 
 namespace tc {
 
@@ -32,8 +32,9 @@ void addFreeCoins(Object& map) {
     auto& reward = button.object().add<RewardPerTime>();
     reward.ButtonGetReward = button.onClick(reward, &RewardPerTime::GetRewardPressed);
     reward.WaitingClock = addCaption(button, "Clock", kit::literal());
-    reward.Reclamo =
-        addCaption(button, "Amount", kit::literal("+" + std::to_string(RewardPerTime::RewardToGet))).colored(kit::kGold).object();
+    reward.Reclamo = addCaption(button, "Amount", kit::literal("+" + std::to_string(RewardPerTime::RewardToGet)))
+                         .colored(kit::kGold)
+                         .object();
     reward.TakeMeAlert = kit::badge(button.object()).object().parent();
     kit::playWhenShown(*reward.TakeMeAlert, kit::pulse());
 }
@@ -68,7 +69,8 @@ WindowReward& addRewardWindow(Object& canvas) {
     const Place picture = place::top({0, -94}, {104, 104});
     kit::rays(window.body, place::top({0, -94}, {180, 180}), kWhite.withAlpha(0.5F)).object().setSiblingIndex(0);
     kit::playWhenShown(addHeap(window.body, {Currency::Diamonds, 0, 6}, picture), kit::pulse());
-    reward.B = kit::title(window.body, "Amount", kit::literal(), place::top({0, -164}, {200, 46}), 40).colored(kit::kGold);
+    reward.B =
+        kit::title(window.body, "Amount", kit::literal(), place::top({0, -164}, {200, 46}), 40).colored(kit::kGold);
     kit::sentence(window.body, "Text", "Gift.Text", place::band(1, -200, 22, 16), 14);
     kit::button(window.body, "Collect", "Button.Collect", place::bottom({0, 42}, {170, 52}))
         .onClick(reward, &WindowReward::StartCollect);
@@ -83,7 +85,9 @@ WindowReward& addRewardWindow(Object& canvas) {
 Object& addFreebies(Object& map, VideoAds& videoAds) {
     addFreeCoins(map);
     addVideoFold(map, videoAds);
-    return addVideoOffer(map, "FreeHeart", Currency::Hearts, 1, spot(0, 2)).onClick(videoAds, &VideoAds::ShowPopUpLife).object();
+    return addVideoOffer(map, "FreeHeart", Currency::Hearts, 1, spot(0, 2))
+        .onClick(videoAds, &VideoAds::ShowPopUpLife)
+        .object();
 }
 
 void addGifts(Object& canvas, LevelSystem& levels, HomeStartActionController& starter, Object& diamondCounter) {

@@ -4,12 +4,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/career/LevelSystem.h"
+#include "game/career/map/LevelDetails.h"
 #include "game/home/economy/ChestRewardController.h"
 #include "game/home/economy/ShopScript.h"
 #include "game/home/menus/BotWindowScript.h"
 #include "game/home/menus/HomeStartActionController.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/ScrollMagnet.h"
+#include "game/worldcup/StartSelectTeam.h"
+#include "game/worldcup/offline/TournamentController.h"
 #include "scenes/career/CareerLists.h"
 #include "scenes/career/CareerMap.h"
 #include "scenes/home/BottomPanel.h"
@@ -24,9 +27,6 @@
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PlayerObject.h"
 #include "scenes/worldcup/WorldCupPanel.h"
-#include "game/worldcup/offline/TournamentController.h"
-#include "game/worldcup/StartSelectTeam.h"
-#include "game/career/map/LevelDetails.h"
 
 namespace tc {
 

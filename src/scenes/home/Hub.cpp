@@ -47,7 +47,8 @@ Button& addMode(Object& hub, const Mode& mode, float row) {
     kit::glow(face, place::left({42, 0}, {72, 72}), kWhite.withAlpha(0.55F));
     kit::icon(face, "Icon", mode.icon, place::left({42, 0}, {46, 46}));
     kit::title(face, "Label", mode.title, place::fill(84, 30, 34, 9), 27).aligned(Align::Start).style.wraps = false;
-    kit::sentence(face, "Detail", mode.detail, place::fill(85, 11, 30, 44), 13.5F).aligned(Align::Start).style.wraps = false;
+    kit::sentence(face, "Detail", mode.detail, place::fill(85, 11, 30, 44), 13.5F).aligned(Align::Start).style.wraps =
+        false;
     kit::icon(face, "Arrow", "next", place::right({-20, 0}, {22, 22}));
     return button;
 }

@@ -33,12 +33,14 @@ void addRatingWindow(Object& parent, HomeStartActionController& starter) {
     for (int i = 0; i < 5; ++i) {
         const auto across = static_cast<float>(i - 2);
         const Place where = place::top({across * 50, -68 - across * across * 4}, Vec2{56 - std::abs(across) * 5});
-        kit::playWhenShown(kit::icon(window.body, "Star", "star", where).object(), kit::popIn("PopIn", 0.4F + across * 0.1F));
+        kit::playWhenShown(kit::icon(window.body, "Star", "star", where).object(),
+                           kit::popIn("PopIn", 0.4F + across * 0.1F));
     }
     kit::sentence(window.body, "Text", "Rate.Text", place::band(1, -136, 46, 18), 16);
     Button& later = kit::button(window.body, "Later", "Rate.Later", kLeftChoice, kit::kBlue);
     Button& yes = kit::button(window.body, "Yes", "Rate.Yes", kRightChoice).onClick(RateUsScript::ClickedYes);
-    for (Button* answer : {&later, &yes}) window.closeOn(*answer).onClick(starter, &HomeStartActionController::NextPhase);
+    for (Button* answer : {&later, &yes})
+        window.closeOn(*answer).onClick(starter, &HomeStartActionController::NextPhase);
 }
 
 void addCrossPromotion(Object& parent) {
@@ -48,13 +50,16 @@ void addCrossPromotion(Object& parent) {
                     {"Last Lap", assets::texture("Icons/racing-car"), settings().racingGamePage}};
 
     const kit::Window window = kit::window(holder, "Window", "Promo.Title", {290, 318});
-    Image& poster = kit::shape(window.body, "Poster", place::band(1, -124, 164, 18), {Color::hex(0xA864FF), Color::hex(0x4520A8)}, 14);
+    Image& poster = kit::shape(window.body, "Poster", place::band(1, -124, 164, 18),
+                               {Color::hex(0xA864FF), Color::hex(0x4520A8)}, 14);
     poster.outlined(kWhite.withAlpha(0.55F), 1.6F).object().add<RectMask>();
     kit::rays(poster.object(), place::centre({0, 16}, {260, 260}), kWhite.withAlpha(0.6F));
     script.gameImage = kit::picture(poster.object(), "Picture", "", place::centre({0, 18}, {96, 96}));
-    script.gameName = kit::title(poster.object(), "Name", kit::literal(), place::band(0, 28, 40, 8), 30).colored(kit::kGold);
+    script.gameName =
+        kit::title(poster.object(), "Name", kit::literal(), place::band(0, 28, 40, 8), 30).colored(kit::kGold);
     kit::sentence(window.body, "Text", "Promo.Text", place::band(1, -226, 24, 16), 14);
-    kit::button(window.body, "Play", "Button.Play", place::bottom({0, 42}, {170, 52})).onClick(script, &CrossPromoScript::OnClickPlay);
+    kit::button(window.body, "Play", "Button.Play", place::bottom({0, 42}, {170, 52}))
+        .onClick(script, &CrossPromoScript::OnClickPlay);
     kit::closeButton(window.body, place::topRight({-8, -6}, {35, 39})).onClick(script, &CrossPromoScript::OnClickQuit);
 }
 

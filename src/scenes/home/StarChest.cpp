@@ -27,9 +27,10 @@ Image& addChestPicture(Object& parent, const Place& where) {
 }
 
 void addBar(Object& map, ChestRewardController& chest) {
-    Object& bar = kit::shape(map, "ChestBar", place::topLeft(kBarCentre, {160, 34}), kit::kInk.withAlpha(0.82F), kit::kRound)
-                      .outlined(kit::kPanelEdge.withAlpha(0.45F), 1.2F)
-                      .object();
+    Object& bar =
+        kit::shape(map, "ChestBar", place::topLeft(kBarCentre, {160, 34}), kit::kInk.withAlpha(0.82F), kit::kRound)
+            .outlined(kit::kPanelEdge.withAlpha(0.45F), 1.2F)
+            .object();
     chest.starsBar = kit::bar(bar, "Bar", place::fill(28, 8, 36, 8));
     chest.starsText = kit::title(bar, "Count", kit::literal(), place::fill(28, 6, 36, 6), 14);
     chest.reciverStar = kit::icon(bar, "Star", "star", place::centre(kBarStar - kBarCentre, {31, 31})).object();
@@ -58,18 +59,20 @@ Object& addFlyingStar(Object& root, int index) {
     const Vec2 from{kAcross.at(index), index == 0 ? -250 : -275};
     Object& star = addRect(root, "Star", place::topLeft(from, {}));
     star.setActive(false);
-    addRect(star, "Sparks", place::centre({}, {})).add<ParticleView>(sparks(14, 10, 90), assets::texture("Kit/sparkle"));
+    addRect(star, "Sparks", place::centre({}, {}))
+        .add<ParticleView>(sparks(14, 10, 90), assets::texture("Kit/sparkle"));
     Object& body = addRect(star, "Body", place::centre({}, {}));
     kit::glow(body, place::centre({}, {150, 150}));
     kit::icon(body, "Icon", "star", place::centre({}, {78, 78}));
 
     const Vec2 hover = from + Vec2{0, 12};
     star.add<Animation>()
-        .addClip(AnimationClip{"Fly"}
-                     .track2({{0, from}, {1.2F, hover, Ease::InOutSine}, {2, kBarStar, Ease::InBack}}, setAnchoredPosition)
-                     .on("Body")
-                     .spin({{0, -90}, {0.45F, 0, Ease::OutBack}, {1.3F, 0}, {2, 360, Ease::InQuad}})
-                     .scale({{0, 0}, {0.45F, 1, Ease::OutBack}, {1.4F, 1}, {2, 0.4F, Ease::InQuad}, {2.1F, 0}}))
+        .addClip(
+            AnimationClip{"Fly"}
+                .track2({{0, from}, {1.2F, hover, Ease::InOutSine}, {2, kBarStar, Ease::InBack}}, setAnchoredPosition)
+                .on("Body")
+                .spin({{0, -90}, {0.45F, 0, Ease::OutBack}, {1.3F, 0}, {2, 360, Ease::InQuad}})
+                .scale({{0, 0}, {0.45F, 1, Ease::OutBack}, {1.4F, 1}, {2, 0.4F, Ease::InQuad}, {2.1F, 0}}))
         .playAutomatically = true;
     return star;
 }
@@ -81,7 +84,8 @@ void addOpening(Object& root, ChestRewardController& chest) {
     Object& shine = addRect(opening, "Shine", place::centre({0, 60}, {}));
     kit::rays(shine, place::centre({}, {400, 400}));
     kit::glow(shine, place::centre({}, {260, 260}));
-    addRect(shine, "Sparks", place::centre({}, {})).add<ParticleView>(sparks(16, 0, 190), assets::texture("Kit/sparkle"));
+    addRect(shine, "Sparks", place::centre({}, {}))
+        .add<ParticleView>(sparks(16, 0, 190), assets::texture("Kit/sparkle"));
 
     chest.topPart = addChestPicture(opening, place::centre({0, -30}, {190, 190}));
     chest.states = {chest.topPart->sprite, assets::texture("Home/chest-lid-open")};
@@ -144,7 +148,8 @@ AnimationClip collecting() {
 
 ChestRewardController& addStarChest(Object& map, Object& canvas) {
     // Clear at the top, where the bar is.
-    Image& veil = kit::shape(canvas, "ChestUnlock", place::fill(), {kit::kWell.withAlpha(0.15F), kit::kWell.withAlpha(0.85F)});
+    Image& veil =
+        kit::shape(canvas, "ChestUnlock", place::fill(), {kit::kWell.withAlpha(0.15F), kit::kWell.withAlpha(0.85F)});
     veil.bleed = Bleed::Screen;
     veil.raycastTarget = true;
     Object& root = veil.object();

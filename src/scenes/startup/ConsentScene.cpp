@@ -2,8 +2,8 @@
 
 #include "game/core/GDPR.h"
 #include "game/core/Localization.h"
-#include "scenes/kit/Kit.h"
 #include "game/home/menus/QuitScript.h"
+#include "scenes/kit/Kit.h"
 
 namespace tc {
 

@@ -1,7 +1,7 @@
 #include "scenes/startup/LoadingScreen.h"
 
-#include "scenes/kit/Kit.h"
 #include "scenes/home/BottomPanel.h"
+#include "scenes/kit/Kit.h"
 
 namespace tc {
 

@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "game/career/LevelManager.h"
 #include "game/core/DataSaver.h"
 #include "game/home/economy/Products.h"
 #include "game/home/menus/TopBarControl.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Preferences.h"
 #include "platform/store/Store.h"
-#include "game/career/LevelManager.h"
 
 namespace tc {
 
@@ -123,7 +123,8 @@ void Purchaser::ProcessPurchase(const Product& product) {
 
 void Purchaser::UpdateFireballsText() {
     const auto& level = LevelManager::Instance;
-    if (level && level->superShotsText) level->superShotsText->text = fmt::format("{}", DataSaver::instance->superShots);
+    if (level && level->superShotsText)
+        level->superShotsText->text = fmt::format("{}", DataSaver::instance->superShots);
 }
 
 void AutoPricer::start() { object().require<Text>().text = Purchaser::FetchingPrices(productIDandroid); }

@@ -30,7 +30,8 @@ std::vector<int> rowsOfHeap(int icons) {
 /// An ink copy behind it keeps it apart from its neighbours.
 Object& addOutlinedIcon(Object& heap, Currency currency, const Place& where) {
     Object& piece = addRect(heap, "Piece", where);
-    kit::icon(piece, "Outline", kit::iconOf(currency), place::fill(-1.6F, -2.6F, -1.6F, -1.4F)).color = kit::kInk.withAlpha(0.8F);
+    kit::icon(piece, "Outline", kit::iconOf(currency), place::fill(-1.6F, -2.6F, -1.6F, -1.4F)).color =
+        kit::kInk.withAlpha(0.8F);
     kit::icon(piece, "Icon", kit::iconOf(currency), place::fill());
     return piece;
 }
@@ -66,7 +67,8 @@ Object& addHeap(Object& parent, const Goods& goods, const Place& where) {
     for (const int count : rows) {
         for (int i = 0; i < count; ++i) {
             const float across = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-            addOutlinedIcon(heap, goods.currency, place::centre({across * step.x, y}, Vec2{size})).setLocalEuler({0, 0, across * -13});
+            addOutlinedIcon(heap, goods.currency, place::centre({across * step.x, y}, Vec2{size}))
+                .setLocalEuler({0, 0, across * -13});
         }
         y -= step.y;
     }
