@@ -17,10 +17,10 @@ constexpr float kThroughAHoop = 0.55F;
 
 /// From the plainest to the most contrived.
 constexpr StrokeShape kShapes[] = {
-    {0.25F},           {0.3F, 0.1F},         {0.3F, -0.1F},
-    {0.4F, 0, 0.14F},  {0.45F, 0.2F, 0.08F}, {0.45F, -0.2F, 0.08F},
-    {0.55F, 0, 0.26F}, {0.6F, 0.3F, 0.14F},  {0.6F, -0.3F, 0.14F},
-    {0.7F, 0, 0.36F},  {0.8F, 0.38F, 0.2F},  {0.8F, -0.38F, 0.2F},
+    {0.25F}, {0.14F}, {0.3F, 0.1F}, {0.3F, -0.1F}, {0.45F, 0.2F, 0.08F}, {0.45F, -0.2F, 0.08F},
+    {0.6F, 0, 0.15F, true}, {0.6F, 0.18F, 0, true}, {0.6F, -0.18F, 0, true},
+    {0.7F, 0, 0.3F, true}, {0.8F, 0.32F, 0, true}, {0.8F, -0.32F, 0, true},
+    {0.8F, 0, 0.45F, true}, {0.9F, 0.45F, 0, true}, {0.9F, -0.45F, 0, true},
 };
 
 /// Online the game looks at the finger only now and then, so a stroke is one flick, with a rest before and after.
@@ -151,16 +151,22 @@ std::vector<glm::vec3> ScriptedPlayer::bestTargets() {
     return targets;
 }
 
-/// Where the board will be when the ball gets there, judged from a moment's watching.
+/// Where the board will be when the ball gets there. One that moves is watched until it is heading clear of the keeper.
 glm::vec3 ScriptedPlayer::leadBoard() {
     constexpr float kGlance = 0.1F;
-    constexpr float kReach = 2.5F;
-    const glm::vec3 before = seen("boards").front();
-    game_.run("wait {}", kGlance);
-    state_ = game_.state();
-    const glm::vec3 now = seen("boards").front();
-    const float ahead = now.x + (now.x - before.x) / kGlance * view_.distance / view_.speed;
-    return {std::clamp(ahead, -kReach - 0.1F, kReach + 0.1F), now.y, 0};
+    constexpr int kMostGlances = 40;
+    constexpr float kClearOfKeeper = 2;
+    constexpr float kFarthest = 2.5F;
+    glm::vec3 aim{};
+    for (int glance = 0; glance < kMostGlances && std::abs(aim.x) < kClearOfKeeper; ++glance) {
+        const glm::vec3 before = seen("boards").front();
+        game_.run("wait {}", kGlance);
+        state_ = game_.state();
+        const glm::vec3 now = seen("boards").front();
+        const float ahead = now.x + (now.x - before.x) / kGlance * view_.distance / view_.speed;
+        aim = {std::clamp(ahead, -kFarthest, kFarthest), now.y, 0};
+    }
+    return aim;
 }
 
 void ScriptedPlayer::swipeAnyway(glm::vec3 target) {

@@ -11,16 +11,28 @@ namespace tc {
 namespace {
 
 // Metres per second for a stroke across the whole screen, as the pitch is tuned.
-constexpr float kLift = 17.6F;
+constexpr float kLift = 18.7F;
 constexpr float kPress = 5.76F;
 constexpr float kBend = 15.04F * 0.8F;
 /// Of the screen's height.
 constexpr float kShortestKick = 100.0F / 960;
 constexpr float kGravity = 9.81F;
 constexpr float kBallRadius = 0.16F;
+constexpr float kFlickSeconds = 0.14F;
 constexpr int kLongestFlightSeconds = 3;
 
 bool onScreen(glm::vec2 point) { return glm::clamp(point, 0.01F, 0.99F) == point; }
+
+/// A finger sets off briskly and slows towards the end of its stroke.
+glm::vec2 arc(const StrokeShape& shape, glm::vec2 reach, float t) {
+    return reach * (t * (1.5F - 0.5F * t)) + glm::vec2{shape.bow, shape.loft} * (4 * t * (1 - t));
+}
+
+glm::vec2 hook(const StrokeShape& shape, glm::vec2 reach, float t) {
+    const float flick = kFlickSeconds / shape.seconds;
+    const glm::vec2 overshoot{shape.bow, shape.loft};
+    return (reach + overshoot) * std::min(t / flick, 1.0F) - overshoot * glm::smoothstep(flick, 1.0F, t);
+}
 
 } // namespace
 
@@ -30,9 +42,7 @@ std::vector<glm::vec2> traceStroke(const KickView& view, const StrokeShape& shap
     std::vector<glm::vec2> stroke;
     for (int frame = 0; frame <= frames; ++frame) {
         const float t = static_cast<float>(frame) / static_cast<float>(frames);
-        // A finger sets off briskly and slows towards the end of its stroke.
-        const float along = t * (1.5F - 0.5F * t);
-        stroke.push_back(view.ballOnScreen + reach * along + glm::vec2{shape.bow, shape.loft} * (4 * t * (1 - t)));
+        stroke.push_back(view.ballOnScreen + (shape.hooked ? hook(shape, reach, t) : arc(shape, reach, t)));
     }
     return stroke;
 }

@@ -29,6 +29,8 @@ struct StrokeShape {
     /// How far the stroke bows out to the right, and rises above its end before coming down on it; screen fractions.
     float bow = 0;
     float loft = 0;
+    /// A flick to the outermost point and then a pull back to the end, in place of one even arc.
+    bool hooked = false;
 };
 
 /// The finger's place in each frame, from the ball to `end`.

@@ -6,8 +6,9 @@
 
 namespace tc::framing {
 
-inline constexpr float kCameraBehind = 5.6F;
-inline constexpr float kCameraHeight = 2.5F;
+inline constexpr float kCameraBehind = 6.9F;
+inline constexpr float kCameraHeight = 2.75F;
+inline constexpr int kFieldOfView = 38;
 inline constexpr float kCameraPitch = 6;
 
 /// A point given from the ball's spot on the ground, with z towards the goal, in the frame of the camera.

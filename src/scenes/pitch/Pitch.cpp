@@ -30,6 +30,7 @@
 #include "scenes/pitch/PitchGoal.h"
 #include "scenes/pitch/PitchOrder.h"
 #include "scenes/pitch/Stadium.h"
+#include "scenes/home/Banner.h"
 
 namespace tc {
 
@@ -61,7 +62,8 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     Object& rig = front.object();
     rig.tag = "MainCamera";
     rig.addChild("PlayerFinalPos", framing::seenFromCamera({}));
-    rig.add<SmoothLookAt>().damping = 4;
+    // Lazily, so that the goal keeps still on screen while the finger is bending the ball.
+    rig.add<SmoothLookAt>().damping = 1.4F;
     rig.add<CameraShake>();
     kit::music(rig, "Sound/BG_Football_Fast", 0.55F);
 
@@ -69,11 +71,11 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     cameras.setOrder(pitchOrder::kCamera);
     cameras._cameraMain = rig;
     cameras._camerasMain = {front};
-    cameras._FOVlandscape = cameras._FOVportrait;
+    cameras._FOVlandscape = cameras._FOVportrait = framing::kFieldOfView;
     cameras.cameraMainDistanceToBall = -framing::kCameraBehind;
     cameras.cameraMainY = framing::kCameraHeight;
-    cameras.testXZ = 0.45F;
-    cameras.testY = 3.2F;
+    cameras.testXZ = 0.58F;
+    cameras.testY = 3.8F;
     if (withBackCamera) {
         Camera& back = addCamera(world, "Back Camera");
         back.fieldOfView = 68;
@@ -128,9 +130,9 @@ ShootAI& addBall(World& world) {
     shot._ballShadow = addBallShadow(world.create("Shadows"), field::kBallRadius);
     shot._enableTouch = true;
     // A little over a second in the air from anywhere: time to bend it, and an arc that clears a wall.
-    shot._speedMin = 16;
-    shot._speedMax = 25.5F;
-    shot.factorUpConstant = 17.6F;
+    shot._speedMin = 15.5F;
+    shot._speedMax = 24.5F;
+    shot.factorUpConstant = 18.7F;
     shot.chuteSpeed = 20;
     shot._animationCurve = {{0, 0.2F}, {1, 1}};
     return shot;
@@ -138,8 +140,9 @@ ShootAI& addBall(World& world) {
 
 Text& addDistance(World& world, Object& ball) {
     Object& canvas = kit::canvas(world, "PitchCanvas", -1);
-    Text& label = kit::title(canvas, "Distance", kit::literal(), place::bottom({0, 24}, {90, 26}), 18);
+    Text& label = kit::title(canvas, "Distance", kit::literal(), place::bottom({0, 17}, {90, 26}), 18);
     label.style.upperCase = false;
+    makeRoomForBanner(label.object());
     auto& distance = canvas.add<BallDistance>();
     distance.setOrder(pitchOrder::kBeforeLevel);
     distance.Ball = ball;

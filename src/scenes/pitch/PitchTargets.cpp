@@ -46,9 +46,10 @@ DianaScript& addBoard(World& world, GoalDetermine& judge) {
     holder.setActive(false);
     root.add<DianaActivator>().MyChild = holder;
 
-    Object& board = holder.addChild("Plane", {0, 0, kBoardZ}).addChild("Board");
+    Object& board = holder.addChild("Plane", {0, 0, kBoardZ}).addChild("Board", {0, kBoardLow, 0});
     auto& script = board.add<DianaScript>();
-    for (const float across : {-1.0F, -0.5F, 0.5F, 1.0F}) {
+    // To the sides, where the keeper does not hide it.
+    for (const float across : {-1.0F, -0.85F, 0.85F, 1.0F}) {
         for (const float y : {kBoardLow, kBoardHigh}) script.Positions.emplace_back(across * kBoardReach, y, 0);
     }
     board.add<Animation>()
@@ -101,14 +102,17 @@ Object& addHoop(Object& parent, float ahead, float height, float spread) {
 CircleModeActivator& addHoops(World& world) {
     auto& hoops = world.create("Hoops").add<CircleModeActivator>();
     Object& parent = hoops.object();
-    hoops.circles = {addHoop(parent, 4, 1.3F, 0.6F), addHoop(parent, 8, 2.05F, 1.15F), addHoop(parent, 13, 2.4F, 1.8F)};
+    hoops.circles = {addHoop(parent, 4, 1.3F, 0.6F), addHoop(parent, 8, 2.15F, 1.15F), addHoop(parent, 13, 2.5F, 1.8F)};
     return hoops;
 }
 
 Template boxTemplate() {
     return [crate = makeCrateMaterial()](Object& box) {
         addBoxLook(box, crate);
-        box.add<BoxCollider>(Vec3{1}).bounciness = 0.1F;
+        auto& collider = box.add<BoxCollider>(Vec3{1});
+        collider.bounciness = 0.1F;
+        // Rough, so that a box that is hit drags its neighbours down and does not just slip out.
+        collider.friction = 1.2F;
         box.add<RigidBody>().mass = 0.6F;
         box.add<AudioSource>(assets::sound("Sound/crate"), 0.6F);
         box.add<BoxScript>();

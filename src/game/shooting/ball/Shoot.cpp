@@ -41,6 +41,8 @@ void Shoot::awake() {
 }
 
 void Shoot::onEnable() {
+    // Whoever kicks, the camera is then the glide's to move.
+    EventShoot.subscribe(whileEnabled(), [this] { dolly_.stop(); });
     GoalDetermine::EventFinishShoot.subscribe(whileEnabled(),
                                               [this](bool, Area) { _isShooting = _canControlBall = false; });
 }

@@ -143,7 +143,7 @@ Routine Shoot::dollyIn() {
     CamOriginalPos = camera.position();
     const Vec3 rest = CamOriginalPos - camera.forward() * ExtraDistanceZoom;
     camera.setPosition(rest - camera.forward() * kDollyLength);
-    while (glm::distance(camera.position(), rest) > 0.001F && !_isShoot && !(simulation && simulation->isShot)) {
+    while (glm::distance(camera.position(), rest) > 0.001F && !(simulation && simulation->isShot)) {
         camera.setPosition(moveTowards(camera.position(), rest, CamAnimSpeed * Time::delta()));
         co_await nextFrame();
     }

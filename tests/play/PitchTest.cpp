@@ -1,0 +1,82 @@
+#include "client/ScriptedPlayer.h"
+#include "support/TestGame.h"
+
+namespace tc {
+
+namespace {
+
+struct Aim {
+    const char* area;
+    glm::vec3 point;
+};
+
+constexpr Aim kAims[] = {
+    {"CornerLeft", {-3, 2.05F, 0}}, {"Top", {0, 2.05F, 0}},    {"CornerRight", {3, 2.05F, 0}},
+    {"Left", {-3, 1.25F, 0}},       {"Normal", {1.6F, 1.3F, 0}}, {"Right", {3, 1.25F, 0}},
+};
+
+void moveBall(Playtest& game, glm::vec2 spot) {
+    game.run("until 10 ready");
+    game.run("type spot {} {}", spot.x, spot.y);
+    game.run("wait 0.1");
+}
+
+int pointsAfter(const char* scene, int kicks) {
+    const ScratchFolder data;
+    TestGame game{data, {"--scene", scene}};
+    game.run("type keeper -1");
+    ScriptedPlayer player{game};
+    for (int kick = 0; kick < kicks; ++kick) player.kickWell();
+    game.run("until 10 ready");
+    return game.state()["level"]["totalGoals"];
+}
+
+TEST(Pitch, ASwipeFromTheBallReachesEveryAreaFromNearFarAndWide) {
+    const ScratchFolder data;
+    TestGame game{data, {"--scene", "Pitch"}};
+    game.run("type keeper -1");
+    ScriptedPlayer player{game};
+    for (const char* wall : {"wall 0", "wall 1"}) {
+        game.run("type {}", wall);
+        for (const glm::vec2& spot : {glm::vec2{0, -16.5F}, {-3, -30}, {15, -17}}) {
+            for (const Aim& aim : kAims) {
+                moveBall(game, spot);
+                player.kickAt(aim.point);
+                EXPECT_EQ(player.verdict()["area"].get<std::string>(), aim.area) << wall << " from " << spot.x << ", " << spot.y;
+            }
+        }
+    }
+}
+
+TEST(Pitch, AWallStopsAFlatShotAndIsBeatenOverAndRound) {
+    const ScratchFolder data;
+    TestGame game{data, {"--scene", "Pitch"}};
+    game.run("type keeper -1");
+    game.run("type wall 1");
+    ScriptedPlayer player{game};
+
+    moveBall(game, {6, -24});
+    player.kickAt({2, 0.3F, 0}, StrokeShape{});
+    EXPECT_EQ(player.verdict()["isGoal"], false);
+
+    for (const auto& [target, route] : {std::pair{glm::vec3{2, 2, 0}, Route::Over}, {{-1.5F, 0.6F, 0}, Route::Round}}) {
+        moveBall(game, {6, -24});
+        EXPECT_TRUE(player.kickAt(target, route));
+        EXPECT_EQ(player.verdict()["isGoal"], true);
+    }
+}
+
+TEST(Pitch, EveryModesTargetCanBeHitAndScores) {
+    EXPECT_EQ(pointsAfter("PitchPenalty", 4), 4 * 100);
+    EXPECT_EQ(pointsAfter("PitchBoard", 4), 4 * 150);
+    EXPECT_GE(pointsAfter("PitchMovingBoard", 4), 200);
+    EXPECT_GE(pointsAfter("PitchPosts", 4), 4 * 100);
+    EXPECT_GT(pointsAfter("PitchHoops", 4), 4 * 100);
+    EXPECT_GE(pointsAfter("PitchSteelWall", 4), 300);
+    EXPECT_GE(pointsAfter("PitchBoxes", 4), 300);
+    EXPECT_EQ(pointsAfter("PitchBoxes", 0), 0);
+}
+
+} // namespace
+
+} // namespace tc
