@@ -87,9 +87,9 @@ TEST_F(Kick, GoalsScoreByAreaWithTheirFactorsAndAreRecorded) {
         Area area;
         int points;
     } shots[] = {
-        {{0, 0.8F, 0}, 0, Area::Normal, 37},      {{0, 2, 0}, 0, Area::Top, 75},
-        {{-3, 0.5F, 0}, 0, Area::Left, 75},       {{3, 0.5F, 0}, 1, Area::Right, 150},
-        {{-3, 2, 0}, 0, Area::CornerLeft, 150},   {{3, 2, 0}, 2, Area::CornerRight, 450},
+        {{0, 0.8F, 0}, 0, Area::Normal, 37},    {{0, 2, 0}, 0, Area::Top, 75},
+        {{-3, 0.5F, 0}, 0, Area::Left, 75},     {{3, 0.5F, 0}, 1, Area::Right, 150},
+        {{-3, 2, 0}, 0, Area::CornerLeft, 150}, {{3, 2, 0}, 2, Area::CornerRight, 450},
         {{4.5F, 1, 0}, 0, Area::None, 0},
     };
     for (const auto& shot : shots) {

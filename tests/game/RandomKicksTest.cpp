@@ -10,7 +10,8 @@ namespace tc {
 namespace {
 
 bool inTheNet(Vec3 ball) {
-    return Bounds{{-field::kPostX, 0, field::kBallRadius}, {field::kPostX, field::kBarY, field::kNetDepth}}.contains(ball);
+    return Bounds{{-field::kPostX, 0, field::kBallRadius}, {field::kPostX, field::kBarY, field::kNetDepth}}.contains(
+        ball);
 }
 
 /// Counts the steps in which the ball sank deep into something solid.
@@ -89,7 +90,8 @@ protected:
             ASSERT_TRUE(runUntil([&, before = turns] {
                 netted |= inTheNet(ballPosition()) && !pitch->ball.heldByKeeper();
                 return turns > before;
-            })) << "no turn followed kick " << kick;
+            })) << "no turn followed kick "
+                << kick;
             ASSERT_EQ(verdicts.size(), 1) << "kick " << kick;
             if (netted) EXPECT_NE(verdicts[0], Area::None) << "kick " << kick << " ended in the net";
             goals += verdicts[0] != Area::None;

@@ -11,7 +11,7 @@ struct Aim {
 };
 
 constexpr Aim kAims[] = {
-    {"CornerLeft", {-3, 2.05F, 0}}, {"Top", {0, 2.05F, 0}},    {"CornerRight", {3, 2.05F, 0}},
+    {"CornerLeft", {-3, 2.05F, 0}}, {"Top", {0, 2.05F, 0}},      {"CornerRight", {3, 2.05F, 0}},
     {"Left", {-3, 1.25F, 0}},       {"Normal", {1.6F, 1.3F, 0}}, {"Right", {3, 1.25F, 0}},
 };
 
@@ -42,7 +42,8 @@ TEST(Pitch, ASwipeFromTheBallReachesEveryAreaFromNearFarAndWide) {
             for (const Aim& aim : kAims) {
                 moveBall(game, spot);
                 player.kickAt(aim.point);
-                EXPECT_EQ(player.verdict()["area"].get<std::string>(), aim.area) << wall << " from " << spot.x << ", " << spot.y;
+                EXPECT_EQ(player.verdict()["area"].get<std::string>(), aim.area)
+                    << wall << " from " << spot.x << ", " << spot.y;
             }
         }
     }

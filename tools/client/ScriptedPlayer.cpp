@@ -17,10 +17,21 @@ constexpr float kThroughAHoop = 0.55F;
 
 /// From the plainest to the most contrived.
 constexpr StrokeShape kShapes[] = {
-    {0.25F}, {0.14F}, {0.3F, 0.1F}, {0.3F, -0.1F}, {0.45F, 0.2F, 0.08F}, {0.45F, -0.2F, 0.08F},
-    {0.6F, 0, 0.15F, true}, {0.6F, 0.18F, 0, true}, {0.6F, -0.18F, 0, true},
-    {0.7F, 0, 0.3F, true}, {0.8F, 0.32F, 0, true}, {0.8F, -0.32F, 0, true},
-    {0.8F, 0, 0.45F, true}, {0.9F, 0.45F, 0, true}, {0.9F, -0.45F, 0, true},
+    {0.25F},
+    {0.14F},
+    {0.3F, 0.1F},
+    {0.3F, -0.1F},
+    {0.45F, 0.2F, 0.08F},
+    {0.45F, -0.2F, 0.08F},
+    {0.6F, 0, 0.15F, true},
+    {0.6F, 0.18F, 0, true},
+    {0.6F, -0.18F, 0, true},
+    {0.7F, 0, 0.3F, true},
+    {0.8F, 0.32F, 0, true},
+    {0.8F, -0.32F, 0, true},
+    {0.8F, 0, 0.45F, true},
+    {0.9F, 0.45F, 0, true},
+    {0.9F, -0.45F, 0, true},
 };
 
 /// Online the game looks at the finger only now and then, so a stroke is one flick, with a rest before and after.

@@ -74,7 +74,7 @@ void printReach() {
 void printBend() {
     Practice practice{"Pitch", -1, false};
     fmt::print("\n\nHow far a curved stroke takes the ball off the straight line, from 23 m\n");
-    for (const StrokeShape& shape : {StrokeShape{}, {0.3F, 0.1F}, {0.45F, 0.2F, 0.08F}, {0.8F, 0.32F, 0, true}}) {
+    for (const StrokeShape& shape : {StrokeShape{}, {0.3F, 0.1F}, {0.45F, 0.2F, 0.08F}, {0.6F, 0.3F, 0.14F}}) {
         practice.moveBall({0, 0, -23});
         practice.player.kickAt({0, 1.5F, 0}, shape);
         float widest = 0;

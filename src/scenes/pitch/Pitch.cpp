@@ -24,13 +24,13 @@
 #include "game/shooting/turns/AutoResetAfterShootFinish.h"
 #include "game/shooting/turns/DemoShoot.h"
 #include "scenes/figure/Kicker.h"
+#include "scenes/home/Banner.h"
 #include "scenes/kit/Music.h"
 #include "scenes/kit/Surfaces.h"
 #include "scenes/pitch/Framing.h"
 #include "scenes/pitch/PitchGoal.h"
 #include "scenes/pitch/PitchOrder.h"
 #include "scenes/pitch/Stadium.h"
-#include "scenes/home/Banner.h"
 
 namespace tc {
 
