@@ -1,0 +1,93 @@
+#include "scenes/worldcup/MatchScene.h"
+
+#include "engine/render/LineRenderer.h"
+#include "game/career/LevelManager.h"
+#include "game/shooting/Field.h"
+#include "game/shooting/ball/ShootAI.h"
+#include "game/shooting/ball/shootBall.h"
+#include "game/shooting/judge/GoalDetermine.h"
+#include "game/worldcup/offline/MundialLevelManager.h"
+#include "scenes/career/LevelHud.h"
+#include "scenes/home/Economy.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/pitch/Pitch.h"
+#include "scenes/startup/LoadingScreen.h"
+#include "scenes/worldcup/MatchHud.h"
+
+namespace tc {
+
+namespace {
+
+/// Where the computer aims on the right half of the goal, and likewise on the left.
+const std::array kAimPoints{Vec2{3.0F, 1.95F}, Vec2{3.05F, 0.6F}, Vec2{2.9F, 1.15F}, Vec2{1.7F, 1.95F}, Vec2{1.6F, 0.8F}};
+
+shootBall& addComputerKicker(World& world, const Pitch& pitch) {
+    auto& kicker = pitch.ball.object().add<shootBall>();
+    Object& marks = world.create("AimPoints");
+    for (const Vec2 point : kAimPoints) {
+        for (const float side : {-1.0F, 1.0F})
+            kicker.targets.emplace_back(marks.addChild("Aim", {side * point.x, point.y, 0}));
+    }
+    kicker.endPoint = marks.addChild("End", {0, 0, field::kNetDepth});
+    kicker.trail = pitch.ballLook.trail;
+    kicker.waitToKickTime = 1.2F;
+    // A slice for every physics step, so that the ball glides.
+    kicker.timeToTarget = 1.1F;
+    kicker.curveSegments = 138;
+    kicker.distanceToPoint = 0.01F;
+    kicker.minCurve = 0.5F;
+    kicker.margeErrorX = 1.9F;
+    kicker.margenErrorY = 1.1F;
+    return kicker;
+}
+
+void handOutGear(MundialLevelManager& match, const Pitch& pitch) {
+    const Outfit& worn = pitch.kickerOutfit;
+    match.camiseta = worn.shirt;
+    match.pantalon = worn.shorts;
+    match.calcetines = worn.socks;
+    match.botas = worn.boots;
+    match.piel = worn.skin;
+    match.hexBall = pitch.ballLook.hexagonal;
+    match.sphereBall = pitch.ballLook.spherical;
+    match.usingHex = pitch.ballLook.hexagonalMaterial;
+    match.usingEsf = pitch.ballLook.sphericalMaterial;
+
+    match.myGear = {.ball = match.usingHex->texture, .boots = worn.boots->texture, .skin = worn.skin->texture};
+    match.iaGear = match.myGear;
+}
+
+} // namespace
+
+void buildWorldCupMatch(World& world) {
+    const Pitch pitch = buildPitch(world);
+    LevelLoader& loader = addLoadingScreen(world);
+    const Economy economy = addEconomy(world);
+
+    Object& holder = world.create("LevelManager");
+    LevelManager& level = addLevelManager(holder, pitch, loader);
+    level.isMundial = true;
+    level.maxShoots = LevelManager::kOutOfReach;
+
+    auto& match = holder.add<MundialLevelManager>();
+    pitch.ball.mundialLM = match;
+    pitch.judge.mundialLvlManager = match;
+    match.loader = loader;
+    match.ia = addComputerKicker(world, pitch);
+    match.botonTiendaDiamantes = economy.bar.diamondsButton;
+    match.AudioToStopAtEnd = pitch.crowd;
+    const GoalDetermine& judge = pitch.judge;
+    match.testEffects = {judge._effectTop, judge._effectLeft, judge._effectRight, judge._effectCornerLeft,
+                         judge._effectCornerRight};
+    handOutGear(match, pitch);
+
+    Object& canvas = kit::canvas(world);
+    addScoreBoard(canvas, match);
+    addTurnBanners(canvas, match);
+    match.superShotControl = addFireballButton(canvas, level, pitch, economy).object();
+    addResultWindows(canvas, match);
+    addPauseWindow(canvas, level, economy);
+    match.pauseButton = economy.bar.settingsButton;
+}
+
+} // namespace tc
