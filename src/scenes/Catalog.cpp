@@ -10,6 +10,7 @@
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
+#include "scenes/worldcup/MatchScene.h"
 #include "scenes/worldcup/Teams.h"
 
 namespace tc {
@@ -27,6 +28,7 @@ void defineScenes(Scenes& scenes) {
     scenes.define("GDPR", buildConsent);
     scenes.define("Home", buildHome);
     scenes.define("Level1", buildLevel);
+    scenes.define("LevelMundial", buildWorldCupMatch);
     scenes.define("Home + ChallengeMode", buildChallengeHome);
     scenes.define("ChallengeLevel", buildChallengeLevel);
 }

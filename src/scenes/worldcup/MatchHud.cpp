@@ -1,5 +1,6 @@
 #include "scenes/worldcup/MatchHud.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "game/worldcup/offline/MundialLevelManager.h"
 #include "scenes/worldcup/CupLook.h"
@@ -19,7 +20,9 @@ Side addBoardSide(Object& board, const char* name, float side, Ref<Text>& kicksL
     Text& team = kit::title(half, "Name", literal(), place::centre({side * 84, -17}, {142, 16}), 12).aligned(inwards);
 
     kicksLeft = kit::counter(half, "Kicks", "ball", place::centre({side * 87, 8}, {46, 24}));
-    Object& tile = kit::shape(half, "Score", place::centre({side * 31, 8}, {56, 32}), side < 0 ? kit::kBlue : kit::kRed, 8).object();
+    Object& tile =
+        kit::shape(half, "Score", place::centre({side * 31, 8}, {56, 32}), side < 0 ? kit::kBlue : kit::kRed, 8)
+            .object();
     kit::gloss(tile, 6);
     Text& points = kit::title(tile, "Points", literal(), place::fill(2, 0, 2, 0), 23);
     points.style.wraps = false;
@@ -29,17 +32,17 @@ Side addBoardSide(Object& board, const char* name, float side, Ref<Text>& kicksL
 /// It sweeps in from one side, lingers, and leaves by the other.
 Animation& addBanner(Object& canvas, const char* name, const char* key, Gradient tone, float from) {
     Object& holder = addRect(canvas, name, place::top({0, -168}, {236, 44}));
-    Object& banner = *kit::ribbon(holder, "Banner", key, place::centre({}, {236, 44}), tone).object().parent()->parent();
+    Object& banner =
+        *kit::ribbon(holder, "Banner", key, place::centre({}, {236, 44}), tone).object().parent()->parent();
     banner.setActive(false);
 
     constexpr float kGone = 1.6F;
     const Vec2 away{from * 420, 0};
     const Curve2 sweep{{0, away}, {0.3F, {}, Ease::OutBack}, {1.3F, {}}, {kGone, -away, Ease::InCubic}};
     const auto show = [](Object& object, float shown) { object.setActive(shown > 0); };
-    return kit::addClip(holder, AnimationClip{"Sweep"}
-                                    .on("Banner")
-                                    .track({{0, 1}, {kGone, 0}}, show)
-                                    .track2(sweep, setAnchoredPosition));
+    return kit::addClip(
+        holder,
+        AnimationClip{"Sweep"}.on("Banner").track({{0, 1}, {kGone, 0}}, show).track2(sweep, setAnchoredPosition));
 }
 
 Side addResultSide(Object& card, const char* name, float side) {
@@ -90,14 +93,16 @@ void addResultWindows(Object& canvas, MundialLevelManager& match) {
     const kit::Window lose = kit::window(canvas, "AfterGameLose", literal(), {296, 416}, kit::kRed);
     match.afterGameLose = fillResult(lose, false);
     kit::sentence(lose.body, "Offer", "Mundial.ReplayText", place::band(0, 96, 34, 16), 13).colored(kit::kMist);
-    Button& accept = kit::button(lose.body, "Continue", "Button.Continue", place::bottom({69, 44}, {130, 58}), kit::kBlue);
+    Button& accept =
+        kit::button(lose.body, "Continue", "Button.Continue", place::bottom({69, 44}, {130, 58}), kit::kBlue);
     kit::labelOf(accept).style.size = 18;
     accept.onClick(match, &MundialLevelManager::Continuar);
 
     Button& replay = kit::blankButton(lose.body, "Replay", place::bottom({-69, 44}, {130, 58}));
     kit::title(*replay.face, "Label", "Mundial.Replay", place::band(1, -15, 22, 6), 17);
     kit::icon(*replay.face, "Icon", "diamond", place::bottom({-20, 16}, {21, 21}));
-    match.replayPrice = kit::title(*replay.face, "Price", literal(), place::bottom({18, 16}, {48, 24}), 20).aligned(Align::Start);
+    match.replayPrice =
+        kit::title(*replay.face, "Price", literal(), place::bottom({18, 16}, {48, 24}), 20).aligned(Align::Start);
     replay.onClick(match, &MundialLevelManager::Reintentar);
 }
 

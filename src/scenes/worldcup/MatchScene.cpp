@@ -1,5 +1,6 @@
 #include "scenes/worldcup/MatchScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "game/career/LevelManager.h"
 #include "game/shooting/Field.h"
@@ -19,12 +20,13 @@ namespace tc {
 namespace {
 
 /// Where the computer aims on the right half of the goal, and likewise on the left.
-const std::array kAimPoints{Vec2{3.0F, 1.95F}, Vec2{3.05F, 0.6F}, Vec2{2.9F, 1.15F}, Vec2{1.7F, 1.95F}, Vec2{1.6F, 0.8F}};
+const std::array kAimPoints{Vec2{3.0F, 1.95F}, Vec2{3.05F, 0.6F}, Vec2{2.9F, 1.15F}, Vec2{1.7F, 1.95F},
+                            Vec2{1.6F, 0.8F}};
 
 shootBall& addComputerKicker(World& world, const Pitch& pitch) {
     auto& kicker = pitch.ball.object().add<shootBall>();
     Object& marks = world.create("AimPoints");
-    for (const Vec2 point : kAimPoints) {
+    for (const Vec2& point : kAimPoints) {
         for (const float side : {-1.0F, 1.0F})
             kicker.targets.emplace_back(marks.addChild("Aim", {side * point.x, point.y, 0}));
     }

@@ -34,7 +34,7 @@ const Vec2 kMapAlone{0, -176};
 const Vec2 kMapOverList{0, -125};
 constexpr float kMapSmall = 0.66F;
 constexpr float kListOffScreen = 480;
-constexpr Color kRestingRegion{0.5F, 0.58F, 0.8F};
+constexpr Color kRestingRegion = kWhite.withAlpha(0.35F);
 
 void addRegionButtons(Object& parent, StartSelectTeam& picker, void (StartSelectTeam::*action)(Continentes)) {
     for (const Region& region : kRegions) {

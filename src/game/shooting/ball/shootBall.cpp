@@ -55,7 +55,8 @@ void shootBall::aim() {
     point.y = std::max(point.y, field::kBallRadius);
     SetCurvePoints(point);
 
-    after(waitToKickTime, [this] { isShot = true; }, TimeBase::Real);
+    after(
+        waitToKickTime, [this] { isShot = true; }, TimeBase::Real);
     rb->isKinematic = true;
     rb->useGravity = false;
 }
@@ -123,7 +124,8 @@ void shootBall::onTriggerEnter(Collider& other) {
 }
 
 void shootBall::clearTrailSoon() {
-    after(kTrailLingers, [this] { trail->clear(); }, TimeBase::Real);
+    after(
+        kTrailLingers, [this] { trail->clear(); }, TimeBase::Real);
 }
 
 } // namespace tc

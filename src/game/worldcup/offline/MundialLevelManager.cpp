@@ -99,7 +99,9 @@ void MundialLevelManager::EndTurn() {
     save();
 }
 
-bool MundialLevelManager::IsEnded() const { return afterGameWin.root->activeSelf() || afterGameLose.root->activeSelf(); }
+bool MundialLevelManager::IsEnded() const {
+    return afterGameWin.root->activeSelf() || afterGameLose.root->activeSelf();
+}
 
 void MundialLevelManager::setUpPlayersKick() {
     superShotControl->setActive(DataSaver::instance->superShots > 0);
