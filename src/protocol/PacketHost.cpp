@@ -15,6 +15,7 @@ namespace tc {
 namespace {
 
 constexpr std::size_t kChannels = 1;
+constexpr int kMaxBadDatagrams = 64;
 constexpr enet_uint32 kLeastSilenceMs = 3000;
 constexpr enet_uint32 kMostSilenceMs = 4000;
 /// Room for a burst from every connection at once; the system may grant less.
@@ -79,7 +80,12 @@ bool PacketHost::idle() const {
 void PacketHost::exchange() {
     // Asking for an event stops the reading at a new connection; read on, ENet would throw its first packet away.
     ENetEvent event;
-    if (enet_host_service(host_.get(), &event, 0) > 0) found_ = take(event);
+    int outcome = -1;
+    // An oversized datagram stops the reading too, as an error.
+    for (int tries = 0; outcome < 0 && tries < kMaxBadDatagrams; ++tries) {
+        outcome = enet_host_service(host_.get(), &event, 0);
+    }
+    if (outcome > 0) found_ = take(event);
 }
 
 std::optional<PacketEvent> PacketHost::next() {

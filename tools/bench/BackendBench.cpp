@@ -13,6 +13,9 @@
 #include <future>
 #include <random>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace tc;
@@ -42,6 +45,13 @@ std::vector<std::string> populate(const std::string& database) {
         } while (generator() % 2 == 0);
     }
     return tokens;
+}
+
+/// Or else the server's first commit would pay for all of that.
+void writeToDisk(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    fsync(descriptor);
+    close(descriptor);
 }
 
 /// Makes one call for a player, and answers whether it succeeded.
@@ -79,6 +89,7 @@ int main() {
     ServerProcess server{{"--connections-per-address=500"}};
     server.stop();
     const std::vector<std::string> tokens = populate(server.database());
+    writeToDisk(server.database());
     server.start();
     const int port = server.port();
 

@@ -1,5 +1,5 @@
 // 1,000 matches at once on the real server, over loopback. Every player sends a call each 0.15 s, as if he never
-// lifted his finger. A delay runs from one player's send to the other's receipt, so this program's own share is in it.
+// lifted his finger. A delay runs from one player's send until the system has the packet in the other's socket.
 #include "Samples.h"
 
 #include "client/ServerProcess.h"
@@ -11,7 +11,9 @@
 #include <array>
 #include <span>
 
+#include <linux/sockios.h>
 #include <sys/epoll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 namespace {
@@ -21,6 +23,17 @@ using namespace tc;
 constexpr std::size_t kMatches = 1000;
 constexpr double kCallMilliseconds = 150;
 constexpr double kPlayMilliseconds = 10'000;
+
+double calendarMilliseconds() {
+    return std::chrono::duration<double, std::milli>{std::chrono::system_clock::now().time_since_epoch()}.count();
+}
+
+/// When the packet that was last read from a socket reached it. The first call only turns the stamps on.
+double arrivalMilliseconds(int socket) {
+    timeval stamp{};
+    ioctl(socket, SIOCGSTAMP, &stamp);
+    return static_cast<double>(stamp.tv_sec) * 1e3 + static_cast<double>(stamp.tv_usec) / 1e3;
+}
 
 struct Player {
     PacketHost host;
@@ -43,6 +56,7 @@ public:
     /// A master opens a room, and anyone else joins the one that is open.
     void seat(int port, bool master) {
         Player& player = players.emplace_back(Player{PacketHost::dial("127.0.0.1", port).value(), master});
+        arrivalMilliseconds(player.host.socket());
         epoll_event watched{EPOLLIN, {.u64 = players.size() - 1}};
         epoll_ctl(poller_, EPOLL_CTL_ADD, player.host.socket(), &watched);
         const double limit = steadyMilliseconds() + 10'000;
@@ -74,7 +88,7 @@ private:
 
     void hear(Player& player, const room::Notice& notice) {
         if (const auto* call = std::get_if<RemoteCall>(&notice)) {
-            delays.push_back(steadyMilliseconds() - std::get<double>(call->arguments.at(0)));
+            delays.push_back(arrivalMilliseconds(player.host.socket()) - std::get<double>(call->arguments.at(0)));
         } else if (const auto* list = std::get_if<room::RoomList>(&notice); list && !player.asked) {
             player.asked = true;
             player.send(player.master ? room::Request{room::Create{0}} : room::Join{list->rooms.at(0).name});
@@ -107,9 +121,9 @@ int main() {
     while (steadyMilliseconds() < start + kPlayMilliseconds) {
         for (; start + gap * static_cast<double>(sent) < steadyMilliseconds(); ++sent) {
             crowd.players[sent % crowd.players.size()].send(
-                RemoteCall{"SendMouseMoveRPC", {steadyMilliseconds(), 0.5}});
+                RemoteCall{"SendMouseMoveRPC", {calendarMilliseconds(), 0.5}});
         }
-        crowd.listen(0);
+        crowd.listen(1);
     }
     while (crowd.delays.size() < sent && steadyMilliseconds() < start + kPlayMilliseconds + 2000) crowd.listen(10);
 

@@ -23,6 +23,19 @@ void createTables(Sql& sql) {
         CREATE TABLE statistics (owner INTEGER, season INTEGER, board INTEGER, value INTEGER NOT NULL,
                                  PRIMARY KEY (owner, season, board)) WITHOUT ROWID;
         CREATE INDEX ranking ON statistics (season, board, value DESC, owner);
+        -- How many hold each value, so that a place is found without counting everybody ahead.
+        CREATE TABLE tallies (season INTEGER, board INTEGER, value INTEGER, owners INTEGER NOT NULL,
+                              PRIMARY KEY (season, board, value)) WITHOUT ROWID;
+        CREATE TRIGGER tally_new AFTER INSERT ON statistics BEGIN
+            INSERT INTO tallies VALUES (new.season, new.board, new.value, 1)
+                ON CONFLICT DO UPDATE SET owners = owners + 1;
+        END;
+        CREATE TRIGGER tally_change AFTER UPDATE ON statistics BEGIN
+            UPDATE tallies SET owners = owners - 1 WHERE (season, board, value) = (old.season, old.board, old.value);
+            DELETE FROM tallies WHERE (season, board, value, owners) = (old.season, old.board, old.value, 0);
+            INSERT INTO tallies VALUES (new.season, new.board, new.value, 1)
+                ON CONFLICT DO UPDATE SET owners = owners + 1;
+        END;
 
         CREATE TABLE social_accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
                                       password_hash TEXT NOT NULL);

@@ -80,7 +80,7 @@ Rows rowsOnwards(Sql& sql, Ranking ranking, int value, RowId owner, int count) {
 
 int positionOf(Sql& sql, Ranking ranking, int value, RowId owner) {
     return *sql.value<int>(
-        "SELECT (SELECT count(*) FROM statistics WHERE season = ?1 AND board = ?2 AND value > ?3) +"
+        "SELECT (SELECT ifnull(sum(owners), 0) FROM tallies WHERE season = ?1 AND board = ?2 AND value > ?3) +"
         " (SELECT count(*) FROM statistics WHERE season = ?1 AND board = ?2 AND value = ?3 AND owner < ?4)",
         ranking.season, ranking.board, value, owner);
 }
@@ -120,8 +120,9 @@ void update(Sql& sql, RowId player, int season, const call::UpdateStatistic& req
         require(ranking.board == kScore && request.value == 0 && valueOf(sql, player, ranking).value_or(0) == 0,
                 BackendError::kForbidden, "Points are won, not set");
     }
-    sql.run("REPLACE INTO statistics (owner, season, board, value) VALUES (?, ?, ?, ?)", player, season, ranking.board,
-            request.value);
+    sql.run("INSERT INTO statistics (owner, season, board, value) VALUES (?, ?, ?, ?)"
+            " ON CONFLICT DO UPDATE SET value = excluded.value",
+            player, season, ranking.board, request.value);
 }
 
 void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result) {

@@ -103,11 +103,10 @@ void HttpFront::openPort(const ServerOptions& options) {
         throw std::runtime_error{fmt::format("Cannot listen on {}, TCP port {}", options.address, options.port)};
     }
     ::listen(svr_sock_, SOMAXCONN);
-    fcntl(svr_sock_, F_SETFL, O_NONBLOCK);
     fcntl(svr_sock_, F_SETFD, FD_CLOEXEC);
 }
 
-void HttpFront::converse(int socket) {
+void HttpFront::converse(int socket, const std::function<bool()>& stopping) {
     ClientStream stream{socket, tls_.get(), timePerRequest_};
     bool closing = false;
     while (!closing && stream.awaitRequest(kIdleTime)) {
@@ -123,6 +122,7 @@ void HttpFront::converse(int socket) {
         }
         if (!stream.flush()) return;
         if (!exchange.readWhole) return stream.linger();
+        closing = closing || stopping();
     }
 }
 

@@ -16,11 +16,11 @@ public:
     ~HttpFront() override;
 
     int port() const { return port_; }
-    /// It does not block.
     int listeningSocket() const { return svr_sock_; }
 
-    /// Answers a client's requests until it leaves, falls silent or sends one that cannot be read.
-    void converse(int socket);
+    /// Answers a client's requests until it leaves, falls silent or sends one that cannot be read,
+    /// or until the server is `stopping`. The socket must not block.
+    void converse(int socket, const std::function<bool()>& stopping);
 
 private:
     void loadCertificate(const ServerOptions& options);

@@ -1,13 +1,14 @@
-// Takes the backend's connections, and gives each a thread, so that a slow client holds up nobody else.
+// Takes the backend's connections. Each has a thread to itself, so that a slow client holds up nobody else;
+// the threads are started as they are needed, and then take one connection after another.
 #pragma once
 
-#include "protocol/Doorbell.h"
 #include "server/ServerOptions.h"
 
-#include <atomic>
-#include <list>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tc {
 
@@ -25,25 +26,20 @@ public:
     int port() const;
 
 private:
-    struct Connection {
-        int socket = -1;
-        std::uint32_t address = 0;
-        std::atomic<bool> finished = false;
-        std::thread thread;
-    };
-
-    void run();
-    void acceptNext();
-    void serve(Connection& connection);
-    void removeFinished();
+    void work();
+    bool admit(int socket, std::uint32_t address);
+    void serve(int socket);
+    bool stopping();
 
     std::unique_ptr<HttpFront> front_;
     int connectionsPerAddress_;
     ServerLog log_;
-    std::list<Connection> connections_;
-    Doorbell doorbell_;
-    std::atomic<bool> stopping_ = false;
-    std::thread thread_;
+
+    std::mutex mutex_;
+    /// The address behind each socket that is being served.
+    std::map<int, std::uint32_t> clients_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
 };
 
 } // namespace tc
