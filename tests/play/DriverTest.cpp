@@ -9,7 +9,7 @@ using testing::HasSubstr;
 
 TEST(Driver, WorksTheKitAsAFingerWould) {
     const ScratchFolder data;
-    TestGame game{data, {"--scene", "Kit"}};
+    TestGame game{data, {"--scene", "Kit", "--offline"}};
 
     game.run("swipe 0.1 0.8 0.06 0.8 0.2");
     game.run("wait 3");

@@ -94,6 +94,35 @@ TEST(StartUp, ConvertsTheOldSave) {
     for (const auto& [field, member] : renamed) EXPECT_EQ(player[field], old[member]) << member;
     EXPECT_EQ(player["passedLevelsStars"].dump(), "[[3,3,3,3,3,3]]");
     EXPECT_EQ(readSave(data).lastVersion, 1);
+    EXPECT_EQ(player["equipments"][1][1], 1) << "its stars open the first chests";
+
+    game.run("wait 1");
+    EXPECT_EQ(game.text("RewardText"), "3000");
+    game.tap("RewardOldUsers/Window/Panel/Collect");
+    game.run("wait 2");
+    EXPECT_EQ(game.state()["player"]["coins"], 3900);
+}
+
+TEST(StartUp, PlaysOnWithAWildRecordAndBrokenPreferences) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    for (const int wild : {kHuge, -kHuge}) {
+        const ScratchFolder data;
+        SaveClass save;
+        save.coins = save.hearts = save.maxHearts = static_cast<float>(wild) * 1e20F;
+        save.currentStage = save._maxWorld = save.skillLevel = save.currMission = save.savedAllStars = wild;
+        save.passedLevelsStars = {std::vector<int>(5000, wild)};
+        save.passedLevelsSkillLevel = save.equipments = {{wild}};
+        save.lastGoalPoints = {};
+        save.energy = {{wild, wild}, wild};
+        writeSave(data, save);
+        writePreferences(data, "{\"GDPR\": ");
+
+        TestGame game{data, {"--level", "3"}};
+        game.run("until 10 ready");
+        game.run("swipe 0.25 0.5 0.19 0.62 0.62");
+        game.run("wait 4");
+        EXPECT_THAT(game.log(), HasSubstr("error: Could not load the preferences"));
+    }
 }
 
 /// A UDP port on loopback that takes packets and never answers.
