@@ -29,8 +29,10 @@ int oldUsersReward(const PlayerState& state) {
 }
 
 void offerOldUsersReward(int coins) {
-    const Object* holder = world().find("RewardOldUsers");
+    Object* holder = world().find("RewardOldUsers");
     if (!holder) return;
+    // It is offered only this once, so it must not wait behind the mode hub.
+    holder->bringToFront();
     Object& window = holder->child(0);
     window.setActive(true);
     for (Text* text : window.getAllInChildren<Text>()) {

@@ -37,12 +37,12 @@ LevelLoader& addLoadingScreen(World& world) {
     kit::logo(screen, place::centre({0, 205}, {210, 112}));
     addBouncingBall(screen);
     addRect(screen, "Card", place::centre({0, 20}, {290, 220}));
-    addTip(screen, place::bottom({0, 150}, {290, 64}));
-    kit::title(screen, "Label", "Loading.Title", place::bottom({0, 88}, {260, 30}));
+    addTip(screen, place::bottom({0, 160}, {290, 64}));
+    kit::title(screen, "Label", "Loading.Title", place::bottom({0, 108}, {260, 30}));
 
     auto& loader = canvas.add<LevelLoader>();
     loader.LoadingScreen = screen;
-    loader.LoadingBar = kit::progressBar(screen, "Bar", place::bottom({0, 56}, {270, 20}));
+    loader.LoadingBar = kit::progressBar(screen, "Bar", place::bottom({0, 78}, {270, 20}));
     loader.LoadingBar->size = 0;
     screen.setActive(false);
     return loader;
