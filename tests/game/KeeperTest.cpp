@@ -1,4 +1,4 @@
-// The keeper and the wall, on the real pitch.
+// The keeper, the wall and the kicker, on the real pitch.
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -141,6 +141,19 @@ TEST_F(KeeperTest, TheWallJumpsTogetherOnceForEachKick) {
         runFrames(3);
         EXPECT_EQ(jumping(), 6);
         EXPECT_FALSE(BarreraScript::ShootDone);
+    }
+}
+
+TEST_F(KeeperTest, TheKickersBootMeetsTheBallAtOnceWithOrWithoutAWindUp) {
+    for (const int framesHeld : {1, 4, 30}) {
+        moveBall(5, -20);
+        const Vec3 spot = ballPosition();
+        std::vector<Vec2> stroke(framesHeld, {0.5F, 0.2F});
+        stroke.emplace_back(0.5F, 0.5F);
+        swipe(stroke);
+        const Object& toes = pitch->kicker.rig.bone("RightToes");
+        const auto touching = [&] { return glm::distance(toes.position(), spot) < field::kBallRadius + 0.08F; };
+        EXPECT_TRUE(runUntil(touching, 0.07F)) << framesHeld;
     }
 }
 

@@ -1,8 +1,12 @@
 #include "PracticePitch.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/career/LevelManager.h"
+#include "game/shooting/keeper/DemoGoalKeeper.h"
+#include "game/shooting/keeper/GoalKeeper.h"
+#include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
@@ -72,9 +76,29 @@ void buildPractice(World& world, const Practice& practice) {
     world.create("Coach").add<Coach>(pitch);
 }
 
+/// A finger held on either half of the screen walks the keeper that way.
+class KeeperSteering final : public Component {
+    void lateUpdate() override {
+        GoalKeeperHorizontalFly& keeper = *GoalKeeperHorizontalFly::share;
+        if (!Input::held() || !isOnHisFeet(keeper.object().require<Animator>())) return;
+        // Seen from behind the goal, -x is on the right.
+        Input::position().x > Screen::width() / 2 ? keeper.MoveGKToLeft() : keeper.MoveGKToRight();
+    }
+};
+
+void buildKeeping(World& world) {
+    LevelManager::LevelGameMode = Mode::FreeKick;
+    LevelManager::setMultiplicador(1);
+    buildPitch(world, {.backCamera = true});
+    Object& coach = world.create("Coach");
+    coach.add<DemoGoalKeeper>();
+    coach.add<KeeperSteering>();
+}
+
 } // namespace
 
 void definePracticePitches(Scenes& scenes) {
+    scenes.define("PitchKeeping", buildKeeping);
     for (const Practice& each : kPractices) {
         scenes.define(each.scene, [&each](World& world) { buildPractice(world, each); });
     }

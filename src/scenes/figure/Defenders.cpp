@@ -113,6 +113,7 @@ void addWallMan(Wall& wall, const Outfit& kit, int index) {
     const WallMan& looks = kWallMen.at(index);
     Object& man = wall.object().addChild("Man" + std::to_string(index + 1));
     man.setLocalScale(looks.height);
+
     Outfit outfit = kit;
     outfit.skin = makeMaterial(*kit.skin);
     outfit.skin->texture = paintSkin(looks.complexion, SeenFrom::Far);

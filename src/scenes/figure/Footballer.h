@@ -1,4 +1,4 @@
-// The one figure that kicker, keeper, wall and wardrobe share: 1.84 m tall, on the ground at his object, facing +z.
+// The one figure that kicker, keeper, wall and wardrobe share: 1.83 m tall, on the ground at his object, facing +z.
 #pragma once
 
 #include "scenes/figure/Outfit.h"

@@ -12,8 +12,8 @@ const Stance kReady{.hips{0, 0.945F, 0},
                     .pelvis{4, 20, 2},
                     .chest{8, -6, -4},
                     .head{9, 12, 0},
-                    .leftFoot{{-0.11F, 0, 0.2F}, {0, 6, 0}},
-                    .rightFoot{{0.13F, 0, -0.27F}, {16, 34, 0}},
+                    .leftFoot{{-0.12F, 0, 0.22F}, {0, 6, 0}},
+                    .rightFoot{{0.15F, 0, -0.17F}, {16, 34, 0}},
                     .leftHand{{0.13F, -0.49F, 0.07F}, {8, 15, 0}},
                     .rightHand{{0.14F, -0.49F, 0.02F}, {8, 15, 0}}};
 
@@ -27,7 +27,10 @@ const Stance kWatching = Stance{
     .rightFoot{{0.15F, 0, -0.1F}, {0, 10, 0}},
     .leftHand{{0.12F, -0.5F, 0.06F}},
     .rightHand{{0.12F, -0.5F,
-                0.06F}}}.moved({0.36F, 0, 1.62F});
+                0.06F}}}.moved({0.2F, 0, 1.62F});
+
+/// Where his standing foot goes.
+const Vec3 kPlant = kKickerToBall + Vec3{-0.38F, 0, -0.1F};
 
 MotionPtr idle() {
     KeyPoses keys{kReady};
@@ -66,7 +69,7 @@ MotionPtr runUp() {
     for (int half = 0; half < 2 * kStrides - 1; ++half) {
         const Stance& phase = half % 2 == 0 ? onLeft : offLeft;
         const float strides = static_cast<float>(half) / 2;
-        const Vec3 place{0, 0, (strides - kStrides + 1) * kStride - 0.29F};
+        const Vec3 place{0, 0, (strides - kStrides + 1) * kStride - 0.19F};
         keys.at(strides * kStrideSeconds).stance((half / 2 % 2 == 0 ? phase : phase.mirrored()).moved(place));
     }
     keys.at(1.08F).leftFoot({-0.11F, 0.1F, 0.06F}, {10, 4, 0});
@@ -74,30 +77,43 @@ MotionPtr runUp() {
     return keys.at(1.5F).stance(kReady).clip();
 }
 
-/// The ball is already leaving, so the leap, the plant and the swing take a tenth of a second between them.
-MotionPtr strike() {
-    const Vec3 plant = kKickerToBall + Vec3{-0.38F, 0, -0.1F};
+/// A step up to the ball, which he can hold for as long as the finger takes to move.
+KeyPoses windUp() {
     KeyPoses keys{kReady};
-    keys.at(0.05F).hips({0.2F, 0.9F, 0.42F}).pelvis({6, 40, 10}).chest({-6, -8, -2}).head({26, 20, 0});
-    keys.leftFoot(plant, {-12, 6, 0}).rightFoot({0.3F, 0.42F, -0.26F}, {105, 30, 0});
-    keys.leftHand({0.5F, 0.04F, 0.14F}, {10, 60, 0}).rightHand({0.24F, -0.38F, -0.24F});
-    // Boot on ball.
-    keys.at(0.1F).hips({0.31F, 0.85F, 0.62F}).pelvis({-2, 12, 15}).chest({20, 8, -6}).head({34, 12, 4});
-    keys.leftFoot(plant, {0, 4, 0}).rightFoot(kKickerToBall + Vec3{-0.02F, 0.06F, -0.27F}, {52, 22, 18});
+    keys.at(0.06F).hips({0.07F, 0.94F, 0.15F}).leftFoot({0.08F, 0.1F, 0.48F}, {-8, 6, 0});
+    keys.rightFoot(kReady.rightFoot.at, {48, 34, 0});
+    keys.at(0.13F).leftFoot(kPlant, {0, 4, 0});
+    keys.at(0.2F).hips({0.22F, 0.9F, 0.48F}).pelvis({12, 36, 8}).chest({-2, -10, -2}).head({30, 22, 0});
+    keys.rightFoot({0.26F, 0.2F, -0.16F}, {84, 30, 0});
+    keys.leftHand({0.48F, -0.1F, 0.16F}, {10, 50, 0}).rightHand({0.22F, -0.4F, -0.2F});
+    return keys;
+}
+
+/// From the top of the backswing, which `keys` end in. The ball is already leaving, so the boot is there in two frames.
+MotionPtr swingThrough(KeyPoses keys) {
+    const float contact = keys.length() + 0.035F;
+    keys.at(contact).hips({0.31F, 0.85F, 0.57F}).pelvis({-2, 12, 15}).chest({20, 8, -6}).head({34, 12, 4});
+    keys.leftFoot(kPlant, {0, 4, 0}).rightFoot(kKickerToBall + Vec3{-0.02F, 0.06F, -0.27F}, {52, 22, 18});
     keys.leftHand({0.47F, -0.04F, 0.24F}, {15, 60, 0});
-    keys.at(0.19F).hips({0.33F, 0.94F, 0.82F}).pelvis({-18, -18, 13}).chest({36, 34, -4}).head({20, 4, 3});
-    keys.leftFoot(plant, {26, 4, 0}).rightFoot({0.5F, 0.62F, 1.6F}, {-12, 0, 12});
+    keys.at(contact + 0.09F).hips({0.33F, 0.94F, 0.78F}).pelvis({-18, -18, 13}).chest({36, 34, -4}).head({20, 4, 3});
+    keys.leftFoot(kPlant, {26, 4, 0}).rightFoot({0.58F, 0.62F, 1.56F}, {-12, 0, 12});
     keys.leftHand({0.1F, -0.16F, 0.45F}, {25, 40, 0}).rightHand({0.36F, -0.28F, -0.27F});
     // The swing lifts him off the ground, and he lands on the foot that struck.
-    keys.at(0.31F).hips({0.34F, 1.03F, 1.04F}).pelvis({-16, -30, 8}).chest({32, 40, -2}).head({4, 0, 0});
-    keys.leftFoot(plant + Vec3{-0.04F, 0.13F, 0.06F}, {58, -6, 0}).rightFoot({0.26F, 0.7F, 1.76F}, {-20, -18, 6});
-    keys.leftHand({-0.08F, -0.26F, 0.36F}, {25, 30, 0}).rightHand({0.46F, -0.2F, -0.16F}, {0, 30, 0});
-    keys.at(0.5F).hips({0.4F, 0.92F, 1.34F}).pelvis({4, -20, -2}).chest({14, 18, 2}).head({-3, 0, 0});
-    keys.leftFoot({0.14F, 0.24F, 0.96F}, {72, -14, 0}).rightFoot(kWatching.rightFoot.at, kWatching.rightFoot.turn);
-    keys.leftHand({0.2F, -0.38F, 0.18F}).rightHand({0.3F, -0.38F, 0.04F});
-    keys.at(0.64F).hips({0.42F, 0.9F, 1.5F}).leftFoot({0.17F, 0.13F, 1.42F}, {30, -12, 0});
-    keys.at(0.8F).leftFoot(kWatching.leftFoot.at, kWatching.leftFoot.turn).chest({8, 2, 0});
-    return keys.at(1.2F).stance(kWatching).clip();
+    keys.at(contact + 0.21F).hips({0.3F, 1.03F, 1}).pelvis({-16, -26, 10}).chest({32, 38, -2}).head({4, 0, 0});
+    keys.leftFoot(kPlant + Vec3{-0.08F, 0.13F, 0.06F}, {58, -6, 0}).rightFoot({0.46F, 0.7F, 1.72F}, {-20, -14, 6});
+    keys.leftHand({-0.08F, -0.26F, 0.36F}, {25, 30, 0}).rightHand({0.42F, -0.26F, -0.16F}, {0, 30, 0});
+    keys.at(contact + 0.4F).hips({0.28F, 0.92F, 1.34F}).pelvis({4, -20, -2}).chest({14, 18, 2}).head({-3, 0, 0});
+    keys.leftFoot({0.06F, 0.24F, 0.96F}, {72, -14, 0}).rightFoot(kWatching.rightFoot.at, kWatching.rightFoot.turn);
+    keys.leftHand({0.2F, -0.38F, 0.18F}).rightHand({0.28F, -0.4F, 0.04F});
+    keys.at(contact + 0.54F).hips({0.27F, 0.9F, 1.5F}).leftFoot({0.04F, 0.13F, 1.42F}, {30, -12, 0});
+    keys.at(contact + 0.7F).leftFoot(kWatching.leftFoot.at, kWatching.leftFoot.turn).chest({8, 2, 0});
+    return keys.at(contact + 1.1F).stance(kWatching).clip();
+}
+
+/// For a swipe that gave him no time to wind up.
+MotionPtr snapShot() {
+    return swingThrough(
+        KeyPoses{kReady}.at(0.05F).stance(windUp().stanceAt(1)).rightFoot({0.3F, 0.42F, -0.26F}, {105, 30, 0}));
 }
 
 MotionPtr watch() {
@@ -108,18 +124,29 @@ MotionPtr watch() {
 
 AnimatorControllerPtr makeController() {
     const auto shooting = [](const AnimatorParameters& parameters) { return parameters["Shoot"] != 0; };
-    const auto onHisMark = std::not_fn(shooting);
-    return std::make_shared<AnimatorController>(AnimatorController{
-        .states = {{"idle", idle(), true}, {"run-up", runUp()}, {"strike", strike()}, {"watch", watch(), true}},
-        .transitions = {
-            {.from = "idle", .to = "strike", .when = shooting, .fadeSeconds = 0.03F},
-            {.from = "run-up", .to = "strike", .when = shooting, .fadeSeconds = 0.05F},
-            {.from = "strike", .to = "idle", .when = onHisMark, .fadeSeconds = 0},
-            {.from = "watch", .to = "idle", .when = onHisMark, .fadeSeconds = 0},
-            {.from = "strike", .to = "watch", .after = 1},
-            {.from = "idle", .to = "run-up", .trigger = "ForceRun", .fadeSeconds = 0},
-            {.from = "run-up", .to = "idle", .after = 1},
-        }});
+    const auto windingUp = [](const AnimatorParameters& parameters) { return parameters["WindUp"] != 0; };
+    const KeyPoses backswing = windUp();
+    AnimatorController plan{.states = {{"idle", idle(), true},
+                                       {"run-up", runUp()},
+                                       {"wind-up", backswing.clip()},
+                                       {"strike", swingThrough(KeyPoses{backswing.stanceAt(backswing.length())})},
+                                       {"snap shot", snapShot()},
+                                       {"watch", watch(), true}},
+                            .transitions = {
+                                {.from = "wind-up", .to = "strike", .when = shooting, .fadeSeconds = 0.04F},
+                                {.from = "wind-up", .to = "idle", .when = std::not_fn(windingUp), .fadeSeconds = 0.3F},
+                                {.from = "idle", .to = "snap shot", .when = shooting, .fadeSeconds = 0.03F},
+                                {.from = "idle", .to = "run-up", .trigger = "ForceRun", .fadeSeconds = 0},
+                                {.from = "idle", .to = "wind-up", .when = windingUp, .fadeSeconds = 0.05F},
+                                {.from = "run-up", .to = "snap shot", .when = shooting, .fadeSeconds = 0.05F},
+                                {.from = "run-up", .to = "idle", .after = 1},
+                                {.from = "strike", .to = "watch", .after = 1},
+                                {.from = "snap shot", .to = "watch", .after = 1},
+                            }};
+    for (const char* state : {"strike", "snap shot", "watch"}) {
+        plan.transitions.push_back({.from = state, .to = "idle", .when = std::not_fn(shooting), .fadeSeconds = 0});
+    }
+    return std::make_shared<AnimatorController>(std::move(plan));
 }
 
 } // namespace

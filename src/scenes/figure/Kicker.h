@@ -6,10 +6,10 @@
 namespace tc {
 
 /// Where the ball must lie, on the ground in the kicker's own frame, for his boot to meet it.
-inline const Vec3 kKickerToBall{0.66F, 0, 0.85F};
+inline const Vec3 kKickerToBall{0.66F, 0, 0.8F};
 
 /// Makes the object a footballer with an `Animator`. The bool "Shoot" strikes at once, and clearing it puts him
-/// back on his mark; the trigger "ForceRun" plays his run-up.
+/// back on his mark. The bool "WindUp" draws his leg back beforehand, and the trigger "ForceRun" plays his run-up.
 Footballer addKicker(Object& object, const Outfit& outfit);
 
 } // namespace tc

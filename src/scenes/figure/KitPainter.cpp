@@ -146,13 +146,14 @@ TexturePtr paintBoots(Color base, Color accent) {
     return Texture::paint({96, 64}, [=](Vec2 uv) {
         constexpr float kBlur = 0.016F;
         const float fromTop = std::abs(uv.x - 0.5F);
-        const float heel = std::min(0.05F - uv.y, 0.12F - fromTop);
+
         const float bolt =
             std::min(band(fromTop - 0.23F + std::abs(uv.y - 0.45F) * 0.25F, 0.045F), band(uv.y - 0.45F, 0.4F));
         const float laces = std::min({0.05F - fromTop, band(uv.y - 0.55F, 0.24F), 0.02F * std::sin(uv.y * 105)});
-        const Color upper = over(base, accent, std::max({heel, bolt, laces}), kBlur);
+        const Color upper = over(base, accent, std::max(bolt, laces), kBlur);
         const float studs = std::min(band(fromTop - 0.43F, 0.04F), 0.03F * (std::sin(uv.y * 36) - 0.4F));
-        return over(over(upper, lerp(accent, kBlack, 0.35F), fromTop - 0.345F, kBlur), base, studs, kBlur);
+        return over(over(upper, lerp(accent, kBlack, 0.35F), std::min(fromTop - 0.345F, uv.y - 0.03F), kBlur), base,
+                    studs, kBlur);
     });
 }
 

@@ -47,15 +47,15 @@ struct FacePainter {
     }
 
     Color withNoseAndMouth(Color color, Vec2 face) const {
-        color = shadowed(color, 0.5F * bell(face.x, 0.017F) * bell(face.y - kNoseY + 0.0115F, 0.004F));
+        color = shadowed(color, 0.3F * bell(face.x, 0.017F) * bell(face.y - kNoseY + 0.0115F, 0.004F));
         color = shadowed(color, bell(face.x - 0.0085F, 0.004F) * bell(face.y - kNoseY + 0.009F, 0.0022F));
         color = shadowed(color, 0.3F * bell(face.x - 0.017F, 0.005F) * bell(face.y - kNoseY - 0.004F, 0.014F));
 
-        constexpr float kHalfMouth = 0.026F;
-        const float smile = face.y - kMouthY - 5.5F * face.x * face.x;
+        constexpr float kHalfMouth = 0.028F;
+        const float smile = face.y - kMouthY - 7 * face.x * face.x;
         const float fullness = 1 - face.x * face.x / (kHalfMouth * kHalfMouth);
         const float lips = std::min(0.0042F * fullness - smile, smile + 0.0068F * fullness);
-        color = over(color, complexion.skin * Color{0.92F, 0.68F, 0.68F}, lips, 0.75F);
+        color = over(color, complexion.skin * Color{0.92F, 0.64F, 0.66F}, lips, 0.8F);
         color = shadowed(color, 0.3F * bell(face.x, 0.016F) * bell(smile + 0.012F, 0.004F));
         return over(color, complexion.skin * Color{0.42F, 0.25F, 0.25F},
                     std::min(0.0009F - std::abs(smile), kHalfMouth + 0.001F - face.x));

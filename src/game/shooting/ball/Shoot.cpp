@@ -90,6 +90,9 @@ void Shoot::update() {
     // Scrolling a shop or dragging off a button is no kick.
     if (Input::pressed()) touchIsOnInterface_ = Canvas::objectAt(Canvas::screenToWorld(Input::position())) != nullptr;
 
+    if (auto* kicker = Player->get<Animator>())
+        kicker->setBool("WindUp", Input::held() && !touchIsOnInterface_ && awaitsKick());
+
     if (mundialLMOnline || simulation) return CheckMousePositions();
     if (computersTurn() || !_isShooting) return;
     readFinger();
