@@ -61,6 +61,7 @@ void fillStatistics(Object& page) {
             .style.wraps = false;
         script.Texts.at(line) =
             kit::title(card, "Value", kit::literal(), place::fill(40, 4, 38, 21), 18).aligned(Align::Start);
+        script.Texts.at(line)->style.upperCase = false;
         script.Percents.at(line) =
             kit::title(card, "Percent", kit::literal(), place::bottomRight({-23, 15}, {36, 20}), 13)
                 .aligned(Align::End)

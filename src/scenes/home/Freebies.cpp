@@ -18,7 +18,7 @@ namespace {
 
 using kit::Currency;
 
-Place spot(float column, float row) { return place::topLeft({33 + 54 * column, -122 - 60 * row}, {44, 47}); }
+Place spot(float column, float row) { return place::topLeft({33 + 54 * column, -122 - 64 * row}, {44, 47}); }
 
 Text& addCaption(const Button& button, std::string name, const kit::Caption& caption) {
     Text& text = kit::title(button.object(), std::move(name), caption, place::bottom({0, -3}, {64, 14}), 10.5F);
@@ -27,7 +27,7 @@ Text& addCaption(const Button& button, std::string name, const kit::Caption& cap
 }
 
 void addFreeCoins(Object& map) {
-    Button& button = kit::iconButton(map, "FreeCoins", "moneybag", spot(0, 0), kit::kGreen);
+    Button& button = kit::iconButton(map, "FreeCoins", "moneybag", spot(0, 0), kit::kRed);
     button.disabledTint = {0.85F, 0.87F, 0.92F};
     auto& reward = button.object().add<RewardPerTime>();
     reward.ButtonGetReward = button.onClick(reward, &RewardPerTime::GetRewardPressed);

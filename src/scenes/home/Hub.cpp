@@ -19,7 +19,7 @@ struct Mode {
 
 /// Cameras flash in the stands.
 void addFlashes(Object& hub) {
-    Object& stands = addRect(hub, "Stands", {{0, 0.58F}, {1, 0.82F}});
+    Object& stands = addRect(hub, "Stands", {{0, 0.5F}, {1, 0.86F}});
     for (int i = 0; i < 12; ++i) {
         const Vec2 size{10 + 4 * static_cast<float>(i % 3)};
         kit::picture(stands, "Flash", "Kit/sparkle", place::centre({}, size)).object().add<animacion_lucecita>();
@@ -41,10 +41,10 @@ void addLogo(Object& hub) {
 Button& addMode(Object& hub, const Mode& mode, float row) {
     Button& button = kit::blankButton(hub, mode.name, place::centre({0, 34 - row * 89}, {296, 80}), mode.tone, 18);
     Object& face = *button.face;
-    kit::shape(face, "Medal", place::left({42, 0}, {62, 62}), {kit::kInk.withAlpha(0.42F), kit::kInk.withAlpha(0.24F)},
+    kit::shape(face, "Medal", place::left({42, 0}, {62, 62}), {kit::kInk, kit::kPanel.top},
                kit::kRound)
-        .outlined(kWhite.withAlpha(0.5F), 1.5F);
-    kit::glow(face, place::left({42, 0}, {72, 72}), kWhite.withAlpha(0.55F));
+        .outlined(kWhite.withAlpha(0.9F), 2);
+    kit::glow(face, place::left({42, 0}, {72, 72}), kit::kBlue.top.withAlpha(0.6F));
     kit::icon(face, "Icon", mode.icon, place::left({42, 0}, {46, 46}));
     kit::title(face, "Label", mode.title, place::fill(84, 30, 34, 9), 27).aligned(Align::Start).style.wraps = false;
     kit::sentence(face, "Detail", mode.detail, place::fill(85, 11, 30, 44), 13.5F).aligned(Align::Start).style.wraps =
@@ -54,7 +54,7 @@ Button& addMode(Object& hub, const Mode& mode, float row) {
 }
 
 void addModes(Object& hub, MainMenuSelect& select) {
-    Button& career = addMode(hub, {"Career", "goal", "Modo.Clasico", kit::literal(), kit::kGreen}, 0);
+    Button& career = addMode(hub, {"Career", "ball", "Modo.Clasico", kit::literal(), kit::kGreen}, 0);
     Ref { career.face->find("Detail") } -> add<NextLevelCaption>();
     career.onClick(select, &MainMenuSelect::ModoClasico);
     addMode(hub, {"WorldCup", "trophy", "Modo.Mundial", "Modo.MundialText", kit::kBlue}, 1)
@@ -76,6 +76,7 @@ Hub addHub(Object& canvas) {
     root.add<CanvasGroup>();
     auto& select = root.add<MainMenuSelect>();
     kit::backdrop(root).raycastTarget = true;
+    kit::shape(root, "Dusk", place::fill(), {kit::kInk.withAlpha(0.2F), kit::kInk.withAlpha(0.5F)}).bleed = Bleed::Screen;
     addFlashes(root);
     addLogo(root);
     addModes(root, select);

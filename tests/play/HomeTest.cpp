@@ -1,0 +1,187 @@
+#include "client/ScriptedPlayer.h"
+#include "support/Balances.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace tc {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Home : public testing::Test {
+protected:
+    static std::vector<std::string> at(const std::string& time) {
+        return {"--scene", "Home", "--now", "2030-01-01T" + time + ":00Z"};
+    }
+
+    static void openMap(Playtest& game) {
+        game.tap("Hub/Career");
+        game.run("wait 1");
+    }
+
+    ScratchFolder data;
+};
+
+TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
+    SaveClass save = careerSave(2);
+    save.passedLevelsStars[0][1] = 3;
+    save.savedAllStars = 5;
+    save.currMissionCounter = 1000;
+    writeSave(data, save);
+    const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
+    TestGame game{data, {"--level", "3", "--settings", settings}};
+    ScriptedPlayer player{game, {.error = 0}};
+    while (!game.state()["level"]["gameDone"]) {
+        player.kickWell();
+        game.ask("until 6 ready");
+    }
+    game.tap("Result/Panel/Collect", 30);
+    passAdsUntil(game, "scene Home");
+
+    // The first of three stars fills the chest. Collecting at once must not strand the other two.
+    game.run("wait 1.6");game.run("shot /tmp/home-s-00.png");
+    game.run("until 5 shown Opening/Collect");
+    game.run("wait 1.9");game.run("shot /tmp/home-s-01.png");
+    EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
+    EXPECT_EQ(readSave(data).equipments[0][1], PlayerState::kUnlocked);
+    doubleTap(game, "Opening/Collect");
+    game.run("until 2 shown Window/Panel/Missions");
+    game.run("wait 1");game.run("shot /tmp/home-s-02.png");
+    game.run("wait 3");
+    EXPECT_EQ(game.text("ChestBar/Count"), "2/6");
+
+    game.tap("Tabs/Missions");
+    game.run("wait 2");game.run("shot /tmp/home-s-03.png");
+    EXPECT_FALSE(game.shows("LevelDetails"));
+    const Balances before = balancesOf(game);
+    game.tap("Level (4)");
+    game.run("wait 0.5");game.run("shot /tmp/home-s-04.png");
+    doubleTap(game, "GiftWindow/Panel/Collect");
+    game.run("wait 0.8");game.run("shot /tmp/home-s-05.png");
+    game.run("wait 2.2");game.run("shot /tmp/home-s-06.png");
+    game.tap("RateWindow/Panel/Yes");
+    game.run("until 1 shown LevelDetails");
+    game.run("wait 1");game.run("shot /tmp/home-s-07.png");
+    EXPECT_EQ(balancesOf(game) - before, (Balances{.diamonds = 10}));
+    EXPECT_EQ(readSave(data).diamonds, before.diamonds + 10);
+    EXPECT_THAT(game.log(), HasSubstr("market://details?id=example.topcorner"));
+}
+
+TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {
+    for (const double patience : {0.0, 0.35, 6.0}) {
+        writeSave(data, careerSave(8));
+        writePreferences(data, R"({"GDPR": 1, "LastGiftCollecte": 4})");
+        TestGame game{data, at("12:00")};
+        openMap(game);
+        game.tap("Gift (9)");
+        if (patience > 0) game.tap("GiftWindow/Panel/Collect");
+        game.run("wait {}", patience);
+        // With no page to be rated on, the sequence goes straight on to the next level.
+        EXPECT_EQ(game.shows("LevelDetails"), patience > 5);
+        EXPECT_EQ(game.quit(), 0);
+        EXPECT_EQ(readSave(data).diamonds, 65) << patience;
+    }
+    TestGame restarted{data, at("12:00")};
+    openMap(restarted);
+    EXPECT_FALSE(restarted.shows("Gift (9)"));
+}
+
+TEST_F(Home, FreeCoinsAndHeartsKeepTimeAcrossTheBackgroundAndRestarts) {
+    SaveClass save = careerSave(14);
+    save.hearts = 3;
+    writeSave(data, save);
+    writePreferences(data, R"({"GDPR": 1, "LastRewardTime": "soon"})");
+    {
+        TestGame game{data, at("10:00")};
+        openMap(game);
+        EXPECT_THAT(game.text("FreeCoins/Clock"), StartsWith("03:59:"));
+        EXPECT_FALSE(game.ask("tap Levels/FreeCoins")["ok"]);
+        game.tap("Levels/FreeHeart");
+        game.tap("PopUpLife/Panel/Buy");
+        watchVideo(game);
+
+        game.run("background 3600");
+        game.run("wait 2.5");
+        EXPECT_THAT(game.text("FreeCoins/Clock"), StartsWith("02:59:"));
+        EXPECT_EQ(game.text("Hearts/Value"), "8");
+        EXPECT_THAT(game.text("Hearts/Countdown"), StartsWith("14:"));
+
+        game.run("background 10800");
+        game.run("wait 2");
+        EXPECT_EQ(game.text("Hearts/Countdown"), "Full");
+        EXPECT_FALSE(game.shows("Levels/FreeHeart"));
+        doubleTap(game, "Levels/FreeCoins");
+        game.kill();
+    }
+    TestGame game{data, at("17:01")};
+    openMap(game);
+    EXPECT_EQ(balancesOf(game).coins, 200);
+    EXPECT_THAT(game.text("FreeCoins/Clock"), StartsWith("00:59:"));
+
+    game.run("key back");
+    game.run("wait 0.5");
+    game.ask("tap ExitWindow/Panel/Quit");
+    EXPECT_EQ(game.quit(), 0);
+    EXPECT_THAT(data.read("notifications.json"), HasSubstr("Free coins!"));
+}
+
+TEST_F(Home, TheHubLeadsToTheModesAndComesBack) {
+    writeSave(data, careerSave(14));
+    const std::string settings = data.write("settings.toml", "links.racing_game = 'https://racing.example'");
+    TestGame game{data, {"--scene", "Home", "--settings", settings}};
+    game.run("wait 1");game.run("shot /tmp/home-s-08.png");
+    game.tap("CrossPromo/Window/Panel/Play");
+    EXPECT_THAT(game.log(), HasSubstr("https://racing.example"));
+    EXPECT_FALSE(game.shows("Banner/Strip"));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        game.tap("Hub/WorldCup");
+        game.run("wait 1");
+        EXPECT_FALSE(game.shows("Hub"));
+        EXPECT_TRUE(game.shows("Banner/Strip"));
+        game.tap("Back");
+    }
+    openMap(game);
+    EXPECT_FALSE(game.shows("PanelMundial"));
+    game.tap("Tabs/Menu");
+
+    game.tap("TopBar/Settings");
+    game.tap("Audio/Music");
+    game.tap("SettingsWindow/Panel/Language");
+    game.tap("Languages/Panel/German");
+    game.tap("SettingsWindow/Panel/Close");
+    EXPECT_EQ(game.text("Career/Face/Label"), "Karriere");
+    EXPECT_EQ(game.text("Hearts/Countdown"), "Voll");
+    EXPECT_EQ(game.state()["prefs"]["CurrentLanguage"], "German");
+    EXPECT_EQ(readSave(data).audioBools, (std::array{true, false}));
+}
+
+TEST_F(Home, APlayerWhoHasDoneEverythingSeesFullFigures) {
+    SaveClass save = careerSave(108, 3);
+    save.savedAllStars = 700;
+    save.currMission = 15;
+    save.totalShoots = 0;
+    save.poleHits = 2;
+    writeSave(data, save);
+    TestGame game{data, at("12:00")};
+    openMap(game);
+    if (game.shows("StageFinished")) game.tap("StageFinished/Panel/Close");
+    EXPECT_EQ(game.text("ChestBar/Count"), "30/30");
+
+    for (int opening = 0; opening < 2; ++opening) {
+        game.tap("Tabs/Statistics");
+        game.run("wait 0.5");
+        EXPECT_EQ(game.text("Figures/Missions/Value"), "14/14");
+        EXPECT_EQ(game.text("Figures/Posts/Percent"), "0%");
+        // Four first items, fifteen skins, and all that the chests hold.
+        EXPECT_EQ(game.text("Figures/Items/Value"), "55/75");
+        game.tap("Window/Panel/Close");
+    }
+}
+
+} // namespace
+} // namespace tc
