@@ -134,7 +134,8 @@ TEST_F(HomeParts, TheTopBarEndsOnTheNewestBalance) {
 TEST_F(HomeParts, LayoutsMakeRoomForTheBannerOnlyWhileItShows) {
     const auto blank = [](AdCard&) {};
     const HouseAds ads{ServiceMode::Works, {blank, blank, blank}};
-    auto& manager = world().instantiate("Ads", [](Object& object) { object.add<MacroAdsManager>(); }).require<MacroAdsManager>();
+    auto& manager =
+        world().instantiate("Ads", [](Object& object) { object.add<MacroAdsManager>(); }).require<MacroAdsManager>();
     const auto& button = rectOf(build([this]() -> Object& {
         return makeRoomForBanner(addRect(canvas, "Button", place::bottom({0, 20}, {40, 40})));
     }));

@@ -43,29 +43,25 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     passAdsUntil(game, "scene Home");
 
     // The first of three stars fills the chest. Collecting at once must not strand the other two.
-    game.run("wait 1.6");game.run("shot /tmp/home-s-00.png");
-    game.run("until 5 shown Opening/Collect");
-    game.run("wait 1.9");game.run("shot /tmp/home-s-01.png");
+    game.run("until 6 shown Opening/Collect");
+    game.run("wait 1.9");
     EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
     EXPECT_EQ(readSave(data).equipments[0][1], PlayerState::kUnlocked);
     doubleTap(game, "Opening/Collect");
     game.run("until 2 shown Window/Panel/Missions");
-    game.run("wait 1");game.run("shot /tmp/home-s-02.png");
-    game.run("wait 3");
+    game.run("wait 4");
     EXPECT_EQ(game.text("ChestBar/Count"), "2/6");
 
     game.tap("Tabs/Missions");
-    game.run("wait 2");game.run("shot /tmp/home-s-03.png");
+    game.run("wait 2");
     EXPECT_FALSE(game.shows("LevelDetails"));
     const Balances before = balancesOf(game);
     game.tap("Level (4)");
-    game.run("wait 0.5");game.run("shot /tmp/home-s-04.png");
+    game.run("wait 0.5");
     doubleTap(game, "GiftWindow/Panel/Collect");
-    game.run("wait 0.8");game.run("shot /tmp/home-s-05.png");
-    game.run("wait 2.2");game.run("shot /tmp/home-s-06.png");
+    game.run("wait 3");
     game.tap("RateWindow/Panel/Yes");
     game.run("until 1 shown LevelDetails");
-    game.run("wait 1");game.run("shot /tmp/home-s-07.png");
     EXPECT_EQ(balancesOf(game) - before, (Balances{.diamonds = 10}));
     EXPECT_EQ(readSave(data).diamonds, before.diamonds + 10);
     EXPECT_THAT(game.log(), HasSubstr("market://details?id=example.topcorner"));
@@ -133,7 +129,6 @@ TEST_F(Home, TheHubLeadsToTheModesAndComesBack) {
     writeSave(data, careerSave(14));
     const std::string settings = data.write("settings.toml", "links.racing_game = 'https://racing.example'");
     TestGame game{data, {"--scene", "Home", "--settings", settings}};
-    game.run("wait 1");game.run("shot /tmp/home-s-08.png");
     game.tap("CrossPromo/Window/Panel/Play");
     EXPECT_THAT(game.log(), HasSubstr("https://racing.example"));
     EXPECT_FALSE(game.shows("Banner/Strip"));
@@ -143,7 +138,7 @@ TEST_F(Home, TheHubLeadsToTheModesAndComesBack) {
         game.run("wait 1");
         EXPECT_FALSE(game.shows("Hub"));
         EXPECT_TRUE(game.shows("Banner/Strip"));
-        game.tap("Back");
+        game.tap("PanelSelectTeam/Column/Back");
     }
     openMap(game);
     EXPECT_FALSE(game.shows("PanelMundial"));

@@ -107,6 +107,7 @@ TEST_F(Shop, SellsPacksForDiamondsDownToTheLastOne) {
     }
     game.tap("C1/Buy");
     game.tap("NoDiamonds/Panel/Shop");
+    game.run("wait 0.5");
     game.tap("diamonds_1000/Buy");
     game.tap("StoreSheet/Panel/Cancel");
     game.run("wait 0.5");
@@ -163,7 +164,8 @@ TEST_F(Shop, PaysForVideosThatAreWatchedToTheEnd) {
 TEST_F(Shop, GivesNothingAndHoldsNobodyUpWhenTheServicesAreDown) {
     prepare(0);
     for (const auto& [mode, complaint] : {std::pair{"fails", "PaymentDeclined"}, {"stalls", "Not initialized"}}) {
-        const std::string settings = data.write("settings.toml", fmt::format("ads.mode = '{0}'\nstore.mode = '{0}'", mode));
+        const std::string settings =
+            data.write("settings.toml", fmt::format("ads.mode = '{0}'\nstore.mode = '{0}'", mode));
         TestGame game{data, {"--scene", "Home", "--settings", settings}};
         const Balances before = balancesOf(game);
         enter(game);

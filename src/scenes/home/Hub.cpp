@@ -41,8 +41,7 @@ void addLogo(Object& hub) {
 Button& addMode(Object& hub, const Mode& mode, float row) {
     Button& button = kit::blankButton(hub, mode.name, place::centre({0, 34 - row * 89}, {296, 80}), mode.tone, 18);
     Object& face = *button.face;
-    kit::shape(face, "Medal", place::left({42, 0}, {62, 62}), {kit::kInk, kit::kPanel.top},
-               kit::kRound)
+    kit::shape(face, "Medal", place::left({42, 0}, {62, 62}), {kit::kInk, kit::kPanel.top}, kit::kRound)
         .outlined(kWhite.withAlpha(0.9F), 2);
     kit::glow(face, place::left({42, 0}, {72, 72}), kit::kBlue.top.withAlpha(0.6F));
     kit::icon(face, "Icon", mode.icon, place::left({42, 0}, {46, 46}));
@@ -76,7 +75,8 @@ Hub addHub(Object& canvas) {
     root.add<CanvasGroup>();
     auto& select = root.add<MainMenuSelect>();
     kit::backdrop(root).raycastTarget = true;
-    kit::shape(root, "Dusk", place::fill(), {kit::kInk.withAlpha(0.2F), kit::kInk.withAlpha(0.5F)}).bleed = Bleed::Screen;
+    kit::shape(root, "Dusk", place::fill(), {kit::kInk.withAlpha(0.2F), kit::kInk.withAlpha(0.5F)}).bleed =
+        Bleed::Screen;
     addFlashes(root);
     addLogo(root);
     addModes(root, select);
