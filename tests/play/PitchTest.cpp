@@ -49,6 +49,23 @@ TEST(Pitch, ASwipeFromTheBallReachesEveryAreaFromNearFarAndWide) {
     }
 }
 
+TEST(Pitch, AStraightSwipeSendsTheBallWhereItEndsOnEveryPhone) {
+    for (const char* size : {"540x960", "540x1260"}) {
+        const ScratchFolder data;
+        TestGame game{data, {"--scene", "Pitch", "--size", size}};
+        game.run("type keeper -1");
+        for (const glm::vec2& spot : {glm::vec2{0, -19}, {-8, -25}}) {
+            moveBall(game, spot);
+            game.run("until 10 ready");
+            const Json from = game.run("project {} 0.16 {}", spot.x, spot.y)["point"];
+            const Json to = game.run("project 2.9 1.9 0")["point"];
+            game.run("swipe 0.22 {} {} {} {}", from[0].dump(), from[1].dump(), to[0].dump(), to[1].dump());
+            game.run("until 10 ready");
+            EXPECT_EQ(game.state()["verdicts"].back()["area"].get<std::string>(), "CornerRight") << size;
+        }
+    }
+}
+
 TEST(Pitch, AWallStopsAFlatShotAndIsBeatenOverAndRound) {
     const ScratchFolder data;
     TestGame game{data, {"--scene", "Pitch"}};

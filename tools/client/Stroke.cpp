@@ -48,15 +48,18 @@ std::vector<glm::vec2> traceStroke(const KickView& view, const StrokeShape& shap
 }
 
 std::vector<glm::vec3> predictFlight(const KickView& view, const std::vector<glm::vec2>& stroke) {
+    // On a narrow screen the game goes by the height of a 9:16 one.
+    const float stretch = std::max(1.0F, 9.0F / 16 / view.aspect);
     const auto kicks = [&](glm::vec2 point) {
         const glm::vec2 swipe = (point - stroke.front()) * glm::vec2{view.aspect, 1};
-        return swipe.y > 0 && glm::length(swipe) >= kShortestKick;
+        return swipe.y > 0 && glm::length(swipe) * stretch >= kShortestKick;
     };
     auto finger = std::ranges::find_if(stroke, kicks);
     if (finger == stroke.end()) return {};
 
     const float aside = view.goalAside + (finger->x - view.goalOnScreen.x) * view.goalPlaneWidth;
-    glm::vec3 velocity{view.speed * aside / view.distance, (finger->y - stroke.front().y) * kLift, view.speed};
+    glm::vec3 velocity{view.speed * aside / view.distance, (finger->y - stroke.front().y) * stretch * kLift,
+                       view.speed};
     std::vector<glm::vec3> flight{{0, kBallRadius, 0}};
     const float step = 1.0F / static_cast<float>(view.framesPerSecond);
     for (int frame = 0; frame < kLongestFlightSeconds * view.framesPerSecond; ++frame) {
@@ -65,7 +68,7 @@ std::vector<glm::vec3> predictFlight(const KickView& view, const std::vector<glm
         velocity += fall;
         if (finger + 1 == stroke.end()) continue;
         const glm::vec2 move = finger[1] - finger[0];
-        velocity += glm::vec3{move.x * kBend, move.y * (move.y > 0 ? kLift : kPress), 0};
+        velocity += glm::vec3{move.x * kBend, move.y * stretch * (move.y > 0 ? kLift : kPress), 0};
         ++finger;
     }
     return flight;

@@ -4,6 +4,8 @@
 #include "PlayerView.h"
 
 #include "engine/core/Fault.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/career/LevelSystem.h"
 #include "game/shooting/ball/Shoot.h"
 #include "platform/device/Device.h"
@@ -23,7 +25,10 @@ Json describeGame() {
 }
 
 bool playerCanKick() {
-    return !world().suspended() && Shoot::share && Shoot::share->awaitsKick() && !Shoot::share->dollying();
+    if (world().suspended() || !Shoot::share || !Shoot::share->awaitsKick() || Shoot::share->dollying()) return false;
+    // Not while a window lies over the ball.
+    const Camera* camera = Camera::main();
+    return camera && !Canvas::objectAt(Canvas::screenToWorld(camera->worldToScreen(Shoot::share->object().position())));
 }
 
 void setNetwork(bool reachable) { device().setReachable(reachable); }

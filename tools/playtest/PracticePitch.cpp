@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/career/LevelManager.h"
+#include "game/shooting/camera/SwitchCamera.h"
 #include "game/shooting/keeper/DemoGoalKeeper.h"
 #include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
@@ -11,6 +12,7 @@
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
 #include "game/shooting/turns/DemoShoot.h"
+#include "game/shooting/turns/DemoShootAI.h"
 #include "scenes/pitch/Pitch.h"
 
 #include <sstream>
@@ -25,15 +27,23 @@ struct Practice {
     const char* scene;
     Mode mode;
     bool movingBoard = false;
+    bool computerKicks = false;
 };
 
 constexpr Practice kPractices[] = {
-    {"Pitch", Mode::FreeKick},         {"PitchPenalty", Mode::Penalti},         {"PitchPosts", Mode::Palo},
-    {"PitchBoard", Mode::Diana},       {"PitchMovingBoard", Mode::Diana, true}, {"PitchHoops", Mode::Circles},
-    {"PitchBoxes", Mode::BoxTakeDown}, {"PitchSteelWall", Mode::GoalSpot},
+    {"Pitch", Mode::FreeKick},
+    {"PitchPenalty", Mode::Penalti},
+    {"PitchPosts", Mode::Palo},
+    {"PitchBoard", Mode::Diana},
+    {"PitchMovingBoard", Mode::Diana, true},
+    {"PitchHoops", Mode::Circles},
+    {"PitchBoxes", Mode::BoxTakeDown},
+    {"PitchSteelWall", Mode::GoalSpot},
+    {"PitchComputer", Mode::FreeKick, false, true},
 };
 
-/// Sets the field for each kick, as a level would, and takes typed orders: "spot X Z", "wall 0|1" and
+/// Sets the field for each kick, as a level would, and takes typed orders: "spot X Z", "wall 0|1",
+/// "behind 0|1" and
 /// "keeper LEVEL", where -1 sends him off.
 class Coach final : public Component {
 public:
@@ -56,6 +66,7 @@ private:
         words >> order >> first >> second;
         if (order == "spot") pitch_.turns.after(0, [this, first, second] { pitch_.turns.ResetAt(first, second); });
         if (order == "keeper") setKeeper(roundToInt(first));
+        if (order == "behind") SwitchCamera::share->setIsFront(first == 0);
         if (order == "wall") pitch_.turns.setIsWallKick(first != 0);
     }
 
@@ -71,7 +82,8 @@ void buildPractice(World& world, const Practice& practice) {
     LevelManager::LevelGameMode = practice.mode;
     LevelManager::totalGoals = 0;
     LevelManager::setMultiplicador(1);
-    const Pitch pitch = buildPitch(world);
+    const Pitch pitch = buildPitch(world, {.backCamera = true});
+    if (practice.computerKicks) world.create("Computer").add<DemoShootAI>();
     pitch.targets.board.DianaMobil = practice.movingBoard;
     world.create("Coach").add<Coach>(pitch);
 }

@@ -81,7 +81,7 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
         back.fieldOfView = 68;
         back.object().setActive(false);
         cameras._cameraBack = back.object();
-        cameras.yBackCamera = 3.2F;
+        cameras.yBackCamera = 1.7F;
     }
 
     auto& slowMotion = world.create("SlowMotion").add<SlowMotion>();

@@ -5,14 +5,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/shooting/Field.h"
 #include "game/shooting/judge/GoalDetermine.h"
+#include "game/shooting/judge/ShowScore.h"
 #include "game/shooting/targets/BoxInstantiator.h"
 #include "game/shooting/targets/BoxScript.h"
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
 #include "game/shooting/targets/circleScript.h"
+#include "scenes/kit/Surfaces.h"
 #include "scenes/pitch/Framing.h"
 #include "scenes/pitch/PitchOrder.h"
 #include "scenes/pitch/ScoreLooks.h"
@@ -106,6 +109,17 @@ CircleModeActivator& addHoops(World& world) {
     return hoops;
 }
 
+void fillScoreLabel(Object& label) {
+    auto& canvas = label.add<WorldCanvas>();
+    canvas.facesCamera = true;
+    canvas.material.depthTest = false;
+    label.setLocalScale(0.02F);
+    label.add<RectTransform>(place::centre({}, {110, 110}));
+    label.add<Image>(assets::texture("Kit/glow"));
+    const kit::Caption points = kit::literal("+" + std::to_string(BoxScript::kPoints));
+    label.add<ShowScore>().MyText = kit::title(label, "Points", points, place::fill(), 44).colored(kit::kGold);
+}
+
 Template boxTemplate() {
     return [crate = makeCrateMaterial()](Object& box) {
         addBoxLook(box, crate);
@@ -115,7 +129,7 @@ Template boxTemplate() {
         collider.friction = 1.2F;
         box.add<RigidBody>().mass = 0.6F;
         box.add<AudioSource>(assets::sound("Sound/crate"), 0.6F);
-        box.add<BoxScript>();
+        box.add<BoxScript>().scoreLabel = fillScoreLabel;
     };
 }
 

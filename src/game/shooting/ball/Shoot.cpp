@@ -69,10 +69,11 @@ void Shoot::start() {
 
 void Shoot::calculateFactors() {
     screen_ = Screen::size();
-    factorUp = factorUpConstant / Screen::height();
-    factorDown = factorDownConstant / Screen::height();
+    const float height = CameraManager::framedHeight();
+    factorUp = factorUpConstant / height;
+    factorDown = factorDownConstant / height;
     factorLeftRight = factorLeftRightConstant / Screen::width();
-    minDistance = Screen::height() * 100 / 960;
+    minDistance = height * 100 / 960;
 }
 
 bool Shoot::computersTurn() const {

@@ -21,12 +21,14 @@ constexpr float kIntroSeconds = 6;
 
 /// A narrower screen sees more grass and sky, and never less of the goal.
 float widened(float fieldOfView) {
-    const float stretch = kNarrowestScreen * Screen::height() / Screen::width();
+    const float stretch = Screen::height() / CameraManager::framedHeight();
     if (stretch <= 1) return fieldOfView;
     return 2 * std::atan(std::tan(fieldOfView * kDegToRad / 2) * stretch) * kRadToDeg;
 }
 
 } // namespace
+
+float CameraManager::framedHeight() { return std::min(Screen::height(), Screen::width() / kNarrowestScreen); }
 
 void CameraManager::awake() {
     share = this;

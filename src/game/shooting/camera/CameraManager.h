@@ -35,6 +35,9 @@ public:
     float testXZ = 0.8F;
     float testY = 5;
 
+    /// The pixels that the field of view spans: the screen's height, unless the screen is narrower than 9:16.
+    static float framedHeight();
+
     void reset();
     void updateCameraFOV() const;
     void resetPosition() const;

@@ -1,6 +1,7 @@
-// Shows the signs on the scoring areas for as long as those are what scores.
+// Shows the signs on the scoring areas for as long as those are what scores, and the camera can read them.
 #pragma once
 
+#include "game/shooting/camera/SwitchCamera.h"
 #include "game/shooting/judge/GoalDetermine.h"
 
 namespace tc {
@@ -10,7 +11,9 @@ public:
     Ref<Object> holder;
 
 private:
-    void lateUpdate() override { holder->setActive(GoalDetermine::areasScore()); }
+    void lateUpdate() override {
+        holder->setActive(GoalDetermine::areasScore() && (!SwitchCamera::share || SwitchCamera::share->IsFront()));
+    }
 };
 
 } // namespace tc

@@ -14,7 +14,6 @@ namespace tc {
 
 namespace {
 
-constexpr int kBoxPoints = 25;
 constexpr int kBoxesMission = 8;
 constexpr float kVanishSeconds = 1;
 constexpr float kSteelMass = 99999;
@@ -33,7 +32,8 @@ void BoxScript::onCollisionEnter(const Collision& collision) {
     if (collision.other.object().tag != tags::kGround || std::exchange(GroundObject, true)) return;
     object().require<Animation>().play();
     object().require<AudioSource>().play();
-    LevelManager::totalGoals += kBoxPoints;
+    world().instantiate("Score", scoreLabel).setPosition(object().position() + kUp);
+    LevelManager::totalGoals += kPoints;
     if (DataSaver::instance && DataSaver::instance->currMission == kBoxesMission) {
         ++DataSaver::instance->currMissionCounter;
     }
