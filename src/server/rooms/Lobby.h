@@ -28,8 +28,6 @@ public:
     /// Tells the lobby of changes to its list, and drops whoever has not said hello in time.
     void tidy(double now);
 
-    std::size_t playerCount() const { return players_.size(); }
-
 private:
     using RoomNumber = std::uint64_t;
 

@@ -8,9 +8,6 @@ namespace {
 
 /// For resends and time-outs. A packet wakes the thread at once.
 constexpr std::chrono::milliseconds kTick{20};
-/// ENet visits every connection on each pass, so a crowded relay rests between passes and takes packets in batches.
-constexpr std::size_t kCrowd = 200;
-constexpr std::chrono::microseconds kRest{400};
 
 double steadySeconds() {
     return std::chrono::duration<double>{std::chrono::steady_clock::now().time_since_epoch()}.count();
@@ -36,7 +33,6 @@ void RoomRelay::run() {
         while (const std::optional<PacketEvent> event = host_.next()) handle(*event, now);
         lobby_.tidy(now);
         host_.flush();
-        if (lobby_.playerCount() > kCrowd) std::this_thread::sleep_for(kRest);
     }
 }
 
