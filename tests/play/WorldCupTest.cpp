@@ -1,0 +1,307 @@
+#include "client/ScriptedPlayer.h"
+#include "game/worldcup/CupRecords.h"
+#include "support/PassAds.h"
+#include "support/PreparedCup.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace tc {
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kPortugal = 4;
+constexpr int kSpain = 5;
+
+class WorldCup : public testing::Test {
+protected:
+    WorldCup() { save.diamonds = 1000; }
+
+    void store(const DataMundial& cup) { stored["DataMundial"] = toJson(cup); }
+
+    /// The cup's next match, as it stood when the game was closed.
+    void interrupt(const DataMundial& cup, MatchScore score, int kicksLeft) {
+        store(cup);
+        stored["DataTemp"] = toJson(
+            DatosTemporalesPartido{false, score.first, score.second, kicksLeft, kicksLeft, nextRival(cup).value()});
+    }
+
+    void start() {
+        writeSave(data, save);
+        writePreferences(data, stored.dump());
+        restart();
+    }
+
+    void restart() {
+        game.reset();
+        game.emplace(data, std::vector<std::string>{"--offline"});
+        player.emplace(*game);
+    }
+
+    void await(const std::string& condition) { passAdsUntil(*game, condition); }
+    void openPanel() { game->tap("Hub/WorldCup"); }
+    Json preference(const char* key) { return game->state()["prefs"].value(key, Json{}); }
+    DataMundial cup() { return readDataMundial(preference("DataMundial").get<std::string>()).value(); }
+    DatosTemporalesPartido match() { return readMatchRecord(preference("DataTemp").get<std::string>()).value(); }
+    int balance(const char* currency) { return game->state()["player"][currency]; }
+
+    /// False once the match has a result.
+    bool awaitKick() {
+        for (int wait = 0; wait < 60; ++wait) {
+            if (game->ask("until 0.5 ready")["ok"]) return true;
+            if (game->shows("AfterGameWin") || game->shows("AfterGameLose")) return false;
+        }
+        throw std::runtime_error{"The match is stuck"};
+    }
+
+    void enterMatch() {
+        game->tap("Buttons/Play");
+        await("scene LevelMundial");
+    }
+
+    void goHome(const std::string& window) {
+        game->tap(window + "/Panel/Continue");
+        await("scene Home");
+    }
+
+    void startCupAsSpain() {
+        game->tap("BotonComienzo/Europa");
+        game->tap("PopUpTasasMundial/Panel/Pay");
+        game->tap("Content/ESP");
+        game->tap("PopUpMundialNuevo/Panel/Continue");
+    }
+
+    void expectCleanTables() {
+        const DataMundial fresh = cup();
+        EXPECT_EQ(fresh.phase(), CupPhase::Groups);
+        EXPECT_EQ(fresh.jornada, 1);
+        EXPECT_THAT(fresh.PlayerGroupResults, Each(""));
+        for (int index = 0; index < kGroupCount; ++index) {
+            for (const TeamInfo& team : fresh.group(index)) EXPECT_EQ(team.puntos + team.played() + team.golesFavor, 0);
+        }
+        EXPECT_EQ(game->text("B/Row 2/Team"), "2) Spain");
+        EXPECT_EQ(game->text("Jornada1/Match 1/Score/Result"), "VS.");
+    }
+
+    /// Presses collect far more often than it takes.
+    void emptyChest() {
+        for (int press = 0; press < 40 && cup().mundialEmpezado; ++press) {
+            game->ask("tap PopUpGanador/Panel/Collect");
+            game->run("wait 0.7");
+        }
+        await("shown Hub");
+    }
+
+    ScratchFolder data;
+    SaveClass save = careerSave(3);
+    Json stored{{"GDPR", 1}, {"DayDailyShot", 1}};
+    std::optional<TestGame> game;
+    std::optional<ScriptedPlayer> player;
+};
+
+TEST_F(WorldCup, TheFeeIsPaidOnceTheFirstTeamIsFreeAndTheNextIsBought) {
+    save.diamonds = 50;
+    save.coins = 5000;
+    start();
+    openPanel();
+    game->tap("BotonComienzo/Africa");
+    game->tap("PopUpTasasMundial/Panel/Pay");
+    game->tap("Content/EGY");
+    EXPECT_THAT(game->text("PopUpSeguroCompra/Panel/Words"), testing::StartsWith("Egypt"));
+    game->tap("PopUpSeguroCompra/Panel/Yes");
+    EXPECT_EQ(balance("diamonds"), 0);
+    EXPECT_EQ(balance("coins"), 5000);
+
+    restart();
+    openPanel();
+    game->tap("Map/Europa");
+    game->tap("Content/ESP");
+    game->tap("PopUpSeguroCompra/Panel/Buy");
+    game->tap("Content/POR");
+    game->tap("PopUpSeguroCompra/Panel/Buy");
+    game->run("wait 1");
+    EXPECT_FALSE(game->ask("tap PopUpSeguroCompra/Panel/No")["ok"]) << "the shop should have opened over the window";
+    EXPECT_EQ(balance("coins"), 0);
+    EXPECT_THAT(cup().paisesComprados, ElementsAre(2, kSpain));
+}
+
+TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
+    store(newCup(kSpain));
+    start();
+    openPanel();
+    game->tap("Buttons/Play");
+    game->run("until 2 shown Venue");
+    EXPECT_EQ(game->text("Venue/City"), "Sochi");
+    EXPECT_EQ(game->text("Venue/Date"), "June 15, 2018");
+
+    await("scene LevelMundial");
+    for (int turn = 0; turn <= 2 * kKicksPerMatch; ++turn) {
+        SCOPED_TRACE(turn);
+        const Json before = preference("DataTemp");
+        game->kill();
+        restart();
+        await("scene LevelMundial");
+
+        const DatosTemporalesPartido now = match();
+        ASSERT_EQ(preference("DataTemp"), before);
+        EXPECT_EQ(now.rival, kPortugal);
+        EXPECT_EQ(game->text("Marcador/Player/Kicks/Value"), std::to_string(kKicksPerMatch - (turn + 1) / 2));
+        EXPECT_EQ(game->text("Marcador/Rival/Kicks/Value"), std::to_string(kKicksPerMatch - turn / 2));
+        EXPECT_EQ(game->text("Marcador/Player/Score/Points"), std::to_string(now.puntuacionPlayer));
+        EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), std::to_string(now.puntuacionRival));
+        if (turn == 2 * kKicksPerMatch) break;
+
+        ASSERT_EQ(game->ask("until 1 ready")["ok"], turn % 2 == 0);
+        if (turn % 2 == 0) player->kickWell();
+        for (int wait = 0; wait < 40 && preference("DataTemp") == before; ++wait) game->run("wait 0.3");
+    }
+
+    const DatosTemporalesPartido result = match();
+    goHome(result.puntuacionPlayer > result.puntuacionRival ? "AfterGameWin" : "AfterGameLose");
+    EXPECT_EQ(cup().PlayerGroupResults.at(6), fmt::format("{} - {}", result.puntuacionRival, result.puntuacionPlayer));
+    EXPECT_EQ(game->text("B/Row 1/Played"), "1");
+    EXPECT_TRUE(preference("DataTemp").is_null());
+}
+
+TEST_F(WorldCup, ADrawCanBeReplayedAndGivingUpLeadsOutOfTheGroupsAndIntoACleanCup) {
+    DataMundial hopeless = newCup(kSpain);
+    for (Random random; hopeless.jornada < kMatchdays;) playMatchday(hopeless, hopeless.jornada++, {0, 500}, random);
+    interrupt(hopeless, {200, 200}, 0);
+    start();
+    await("shown AfterGameLose");
+    EXPECT_EQ(game->text("AfterGameLose/Panel/Ribbon/Face/Title"), "Draw");
+    game->tap("AfterGameLose/Panel/Replay");
+    game->ask("tap AfterGameLose/Panel/Replay");
+    await("ready");
+    EXPECT_EQ(balance("diamonds"), 950);
+    EXPECT_EQ(toJson(match()), toJson(DatosTemporalesPartido{false, 0, 0, 5, 5, nextRival(hopeless).value()}));
+
+    game->tap("Settings");
+    game->tap("Pause/Panel/GiveUp");
+    await("shown PopUpEliminado");
+    EXPECT_EQ(cup().PlayerGroupResults.at(11), "0 - 300");
+    EXPECT_THAT(data.read("analytics.jsonl"), HasSubstr(R"("Round_eliminted":"Liguilla")"));
+
+    game->tap("PopUpEliminado/Panel/Continue");
+    openPanel();
+    startCupAsSpain();
+    EXPECT_EQ(balance("diamonds"), 900);
+    expectCleanTables();
+}
+
+TEST_F(WorldCup, ALevelKnockoutMatchGoesToSuddenDeathAndItsLoserIsOut) {
+    const DataMundial before = cupAt(CupPhase::QuarterFinals, kSpain);
+    interrupt(before, {150, 150}, 0);
+    start();
+    await("shown SuddenDeath");
+    while (awaitKick()) {
+        EXPECT_EQ(match().tirosPlayer, 1);
+        EXPECT_TRUE(game->shows("Fireball"));
+        player->kickWide();
+    }
+    EXPECT_EQ(game->text("Replay/Face/Price"), "100");
+    goHome("AfterGameLose");
+    await("shown PopUpEliminado");
+    EXPECT_FALSE(cup().mundialEmpezado);
+    EXPECT_EQ(cup().semisTeams.at(playersEntry(before) / 2), nextRival(before));
+}
+
+TEST_F(WorldCup, TheWinnersChestPaysOneWholeBundleHoweverOftenItIsPressed) {
+    save.coins = save.superShots = 0;
+    interrupt(cupAt(CupPhase::Final, kSpain), {300, 100}, 0);
+    start();
+    goHome("AfterGameWin");
+    emptyChest();
+
+    const SaveClass paid = readSave(data);
+    const std::vector<std::array<float, 3>> bundles{{1500, 5, 0}, {0, 10, 0}, {0, 0, 5}, {5000, 0, 0}, {1500, 3, 2}};
+    EXPECT_THAT(bundles, testing::Contains(std::array{paid.coins, paid.hearts - save.hearts, paid.superShots}));
+}
+
+TEST_F(WorldCup, ADamagedRecordLeadsToThePickerWithThePlayersTeam) {
+    interrupt(newCup(kSpain), {25, 0}, 3);
+    const Json sound = stored;
+    for (const char* key : {"DataMundial", "DataTemp"}) {
+        SCOPED_TRACE(key);
+        game.reset();
+        stored = sound;
+        stored[key].get_ref<std::string&>().pop_back();
+        start();
+        openPanel();
+        startCupAsSpain();
+        expectCleanTables();
+        EXPECT_THAT(game->log(), HasSubstr("damaged"));
+    }
+}
+
+TEST_F(WorldCup, AGoodPlayerGoesFromThePickerToTheTrophyAndStartsAgain) {
+    save.diamonds = 20000;
+    DataMundial owner;
+    owner.paisesComprados = {kSpain};
+    store(owner);
+    start();
+    openPanel();
+    startCupAsSpain();
+
+    constexpr int kMatchesToTheTrophy = 7;
+    for (int played = 0; played < kMatchesToTheTrophy; ++played) {
+        if (played == kMatchdays) {
+            game->tap("PopUpClasificado/Panel/Continue");
+            game->tap("Buttons/Play");
+        }
+        enterMatch();
+        while (true) {
+            while (awaitKick()) player->kickWell();
+            if (game->shows("AfterGameWin")) break;
+            game->tap("AfterGameLose/Panel/Replay");
+            await("ready");
+        }
+        goHome("AfterGameWin");
+    }
+    await("shown PopUpGanador");
+    emptyChest();
+    openPanel();
+    startCupAsSpain();
+    expectCleanTables();
+}
+
+using LongWorldCup = WorldCup;
+
+TEST_F(LongWorldCup, TheComputerScoresMoreTheStrongerItIsAndDoesNotAlwaysScore) {
+    constexpr int kMatches = 40;
+    constexpr int kCroatia = 14;
+    save.diamonds = 20000;
+    std::vector<int> totals;
+    // The player's team is always of strength 2. Its rivals are Nigeria, Russia and Argentina: strengths 1, 2 and 3.
+    for (const auto& [team, matchday] : {std::pair{kCroatia, 1}, {3, 3}, {kCroatia, 2}}) {
+        DataMundial cup = newCup(team);
+        cup.jornada = matchday;
+        interrupt(cup, {0, 0}, kKicksPerMatch);
+        game.reset();
+        start();
+
+        int points = 0;
+        std::ptrdiff_t goals = 0;
+        for (int played = 0; played < kMatches; ++played) {
+            await("ready");
+            while (awaitKick()) player->kickWide();
+            points += match().puntuacionRival;
+            goals += std::ranges::count(game->state()["verdicts"], true, [](const Json& verdict) { return verdict["isGoal"].get<bool>(); });
+            game->tap("AfterGameLose/Panel/Replay");
+        }
+        fmt::print("Strength {}: {} points a match, {} goals of {}\n", totals.size() + 1, points / kMatches, goals, kMatches * kKicksPerMatch);
+        EXPECT_GT(goals, kMatches);
+        EXPECT_LT(goals, kMatches * (kKicksPerMatch - 1));
+        totals.push_back(points);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(totals));
+}
+
+} // namespace
+
+} // namespace tc
