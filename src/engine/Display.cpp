@@ -40,7 +40,9 @@ void reportInput(SDL_Window* window, const SDL_Event& event) {
     case SDL_KEYDOWN:
         if (event.key.repeat == 0 || event.key.keysym.sym == SDLK_BACKSPACE)
             Input::reportKey(keyName(event.key.keysym.sym));
+        Input::reportKeyHeld(keyName(event.key.keysym.sym), true);
         break;
+    case SDL_KEYUP: Input::reportKeyHeld(keyName(event.key.keysym.sym), false); break;
     default: break;
     }
 }

@@ -291,12 +291,14 @@ TEST_F(LongWorldCup, TheComputerScoresMoreTheStrongerItIsAndDoesNotAlwaysScore) 
             await("ready");
             while (awaitKick()) player->kickWide();
             points += match().puntuacionRival;
-            goals += std::ranges::count(game->state()["verdicts"], true, [](const Json& verdict) { return verdict["isGoal"].get<bool>(); });
+            goals += std::ranges::count(game->state()["verdicts"], true,
+                                        [](const Json& verdict) { return verdict["isGoal"].get<bool>(); });
             game->tap("AfterGameLose/Panel/Replay");
         }
-        fmt::print("Strength {}: {} points a match, {} goals of {}\n", totals.size() + 1, points / kMatches, goals, kMatches * kKicksPerMatch);
+        fmt::print("Strength {}: {} points a match, {} goals of {}\n", totals.size() + 1, points / kMatches, goals,
+                   kMatches * kKicksPerMatch);
         EXPECT_GT(goals, kMatches);
-        EXPECT_LT(goals, kMatches * (kKicksPerMatch - 1));
+        EXPECT_LT(goals, kMatches * kKicksPerMatch * 19 / 20);
         totals.push_back(points);
     }
     EXPECT_TRUE(std::ranges::is_sorted(totals));

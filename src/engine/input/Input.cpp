@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <deque>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct {
     std::deque<Touch> touches;
     Keyboard reported;
     Keyboard current;
+    std::set<std::string, std::less<>> heldKeys;
     Vec2 position;
     bool pressed = false;
     bool held = false;
@@ -44,6 +46,8 @@ bool Input::keyPressed(std::string_view name) {
     return std::ranges::find(state.current.keys, name) != state.current.keys.end();
 }
 
+bool Input::keyHeld(std::string_view name) { return keyPressed(name) || state.heldKeys.contains(name); }
+
 bool Input::takeKey(std::string_view name) { return std::erase(state.current.keys, name) > 0; }
 
 void Input::reportPress(Vec2 point) { state.touches.push_back({Touch::Kind::Press, point}); }
@@ -52,6 +56,14 @@ void Input::reportRelease() { state.touches.push_back({Touch::Kind::Release, {}}
 void Input::reportWheel(float notches) { state.reported.wheel += notches; }
 void Input::reportKey(std::string name) { state.reported.keys.push_back(std::move(name)); }
 void Input::reportText(std::string_view text) { state.reported.text += text; }
+
+void Input::reportKeyHeld(const std::string& name, bool held) {
+    if (held) {
+        state.heldKeys.insert(name);
+    } else {
+        state.heldKeys.erase(name);
+    }
+}
 
 void Input::reset() { state = {}; }
 

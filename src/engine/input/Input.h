@@ -21,6 +21,8 @@ public:
 
     /// Keys go by lower-case name: "back", "enter", "backspace", "tab", "space", "c", "9".
     static bool keyPressed(std::string_view name);
+    /// Down in this frame, however long ago it was pressed.
+    static bool keyHeld(std::string_view name);
     /// Takes a key of this frame, so that nobody later in the frame sees it.
     static bool takeKey(std::string_view name);
     static const std::string& typed();
@@ -32,6 +34,7 @@ public:
     static void reportRelease();
     static void reportWheel(float notches);
     static void reportKey(std::string name);
+    static void reportKeyHeld(const std::string& name, bool held);
     static void reportText(std::string_view text);
 
 private:

@@ -83,8 +83,8 @@ bool GameManager::loadInterruptedMatch() {
 
 void GameManager::update() {
     if (!settings().developer) return;
-    if (Input::keyPressed("d")) prefs().remove(kCupKey);
-    if (Input::keyPressed("9")) {
+    if (Input::keyHeld("d")) prefs().remove(kCupKey);
+    if (Input::keyHeld("9")) {
         DataSaver::instance->coins += kDeveloperCoins;
         TopBarControl::UpdateTopBar(true);
     }

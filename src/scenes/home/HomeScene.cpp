@@ -85,6 +85,7 @@ Hub addModeHub(const Home& home, const BottomPanel& bottom) {
 }
 
 void connectWorldCup(MainMenuSelect& hub, TournamentController& cup) {
+    cup.chestBloqueador = hub.ChestUnlock;
     hub.onShowMundial.subscribe(cup, &TournamentController::Show);
     hub.onHideMundial.subscribe(cup, [&cup] {
         cup.object().setActive(false);

@@ -1,5 +1,7 @@
 #include "scenes/worldcup/CupLook.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleView.h"
 #include "platform/ads/Ads.h"
 #include "scenes/home/TopBar.h"
@@ -72,18 +74,22 @@ Object& mascot(Object& parent, const Place& where, bool happy) {
     return root;
 }
 
+void soundWhenShown(Object& object, std::string_view sound, float volume) {
+    object.addChild("Sound").add<AudioSource>(assets::sound(sound), volume).playOnEnable = true;
+}
+
 ParticleSystem& confetti(Object& parent) {
-    const ParticleSettings shower{.rate = 26,
+    const ParticleSettings shower{.rate = 20,
                                   .life = {3, 4.5F},
                                   .speed = {10, 50},
                                   .size = {7, 11},
                                   .spin = {-300, 300},
                                   .volume = {kColumnWidth, 0, 0},
                                   .spread = 120,
-                                  .gravity = {0, -150, 0},
+                                  .gravity = {0, -210, 0},
                                   .drag = 1,
                                   .colors = {kit::kGold.top, kit::kRed.top, kit::kBlue.top, kit::kGreen.top, kWhite},
-                                  .prewarm = 1.5F};
+                                  .prewarm = 2.5F};
     return addRect(parent, "Confetti", place::top({}, {})).add<ParticleView>(shower).particles();
 }
 

@@ -40,6 +40,7 @@ Fixture fixture(Object& row, float resultWidth);
 
 /// The owl, who sways for as long as he shows.
 Object& mascot(Object& parent, const Place& where, bool happy = true);
+void soundWhenShown(Object& object, std::string_view sound, float volume = 1);
 /// It falls from the top edge of `parent`.
 ParticleSystem& confetti(Object& parent);
 

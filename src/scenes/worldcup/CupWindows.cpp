@@ -54,6 +54,7 @@ void addChest(Object& body, TournamentController& cup) {
                                     .colors = {kWhite, kit::kGold.top}};
     Object& sparkles = addRect(chest, "Sparkles", place::centre({0, 20}, {}));
     cup.chestSparkles = sparkles.add<ParticleView>(fountain, assets::texture("Kit/sparkle")).particles();
+    cupLook::soundWhenShown(sparkles, "Sounds/reward");
     sparkles.setActive(false);
     kit::addClip(chest, chestOpening()).timeBase = TimeBase::Game;
     cup.cofre = chest;
@@ -69,7 +70,7 @@ void addBursts(TournamentController& cup, const Economy& economy) {
 }
 
 void addWinner(Object& panel, TournamentController& cup) {
-    const kit::Window window = kit::window(panel, "PopUpGanador", "Mundial.Champions", {296, 440});
+    const kit::Window window = kit::window(panel, "PopUpGanador", "Mundial.Champions", {296, 440}, kit::kRed);
     kit::rays(window.body, place::top({-62, -112}, {210, 210}));
     kit::picture(window.body, "Trophy", "WorldCup/trophy", place::top({-62, -110}, {130, 150}));
     cup.playerLabels.push_back(cupLook::crest(window.body, "Team", {70, 126}, 92, 128));
@@ -82,6 +83,7 @@ void addWinner(Object& panel, TournamentController& cup) {
         .onClick(cup, &TournamentController::CobrarRecompensa);
     cup.confetti = cupLook::confetti(window.root);
     cup.confetti->playOnEnable = false;
+    cupLook::soundWhenShown(window.root, "Sounds/fanfare");
     cup.popUpGanador = window.root;
 }
 
@@ -95,10 +97,12 @@ void addCupWindows(Object& panel, TournamentController& cup, const Economy& econ
     const kit::Window through = addNews(panel, cup, "PopUpClasificado", "Mundial.Qualified", kit::kGreen, true);
     through.closeOn(addContinue(through));
     cupLook::confetti(through.root);
+    cupLook::soundWhenShown(through.root, "Sounds/fanfare", 0.7F);
     cup.popUpClasificado = through.root;
 
     const kit::Window out = addNews(panel, cup, "PopUpEliminado", "Mundial.Eliminated", kit::kRed, false);
     addContinue(out).onClick(cup, &TournamentController::CancelButton);
+    cupLook::soundWhenShown(out.root, "Sound/crowd_out", 0.7F);
     cup.popUpEliminado = out.root;
 
     addWinner(panel, cup);

@@ -29,7 +29,9 @@ void addTies(Object& root, RoundView& view, int index) {
     Object& rows = addRect(root, "Ties", place::centre({0, 2 - trophy / 2}, {kCardWidth, 384 - trophy}));
     rows.add<LayoutGroup>(LayoutGroup::Flow::Column, 7.0F);
     for (int tie = 1; tie <= teamsIn(kKnockoutRounds.at(index)) / 2; ++tie) {
-        Object& row = kit::card(rows, "Tie " + std::to_string(tie), place::centre({}, rowSize)).object();
+        Object& row = kit::shape(rows, "Tie " + std::to_string(tie), place::centre({}, rowSize), kit::kPanel, 12)
+                          .outlined(kit::kPanelEdge, 1.2F)
+                          .object();
         const cupLook::Fixture line = cupLook::fixture(row, 40);
         view.entries.insert(view.entries.end(), {line.first, line.second});
         view.rows.emplace_back(row);

@@ -1,7 +1,5 @@
 #include "scenes/worldcup/MatchHud.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/audio/AudioSource.h"
 #include "game/worldcup/offline/MundialLevelManager.h"
 #include "scenes/worldcup/CupLook.h"
 
@@ -56,7 +54,8 @@ MundialLevelManager::ResultWindow fillResult(const kit::Window& window, bool won
     cupLook::mascot(window.body, place::top({4, -88}, {124, 124}), won);
     Object& card = kit::card(window.body, "Result", place::top({0, -226}, {268, 146})).object();
     kit::title(card, "Versus", literal("VS."), place::centre({0, 38}, {50, 30}), 20);
-    window.root.addChild("Whistle").add<AudioSource>(assets::sound("Sound/whistle"), 0.7F).playOnEnable = true;
+    cupLook::soundWhenShown(window.root, "Sound/whistle", 0.7F);
+    cupLook::soundWhenShown(window.root, won ? "Sound/crowd_goal" : "Sound/crowd_out", 0.8F);
     return {window.root, window.title, addResultSide(card, "Player", -1), addResultSide(card, "Rival", 1)};
 }
 
@@ -75,6 +74,7 @@ void addScoreBoard(Object& canvas, MundialLevelManager& match) {
     kit::title(notice, "Label", "Mundial.SuddenDeath", place::fill(10, 1, 10, 1), 15);
     notice.setActive(false);
     kit::playWhenShown(notice, kit::pulse());
+    cupLook::soundWhenShown(notice, "Sound/whistle", 0.7F);
     match.prorrogaText = notice;
 }
 

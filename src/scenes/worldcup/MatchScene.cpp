@@ -20,8 +20,8 @@ namespace tc {
 namespace {
 
 /// Where the computer aims on the right half of the goal, and likewise on the left.
-const std::array kAimPoints{Vec2{3.0F, 1.95F}, Vec2{3.05F, 0.6F}, Vec2{2.9F, 1.15F}, Vec2{1.7F, 1.95F},
-                            Vec2{1.6F, 0.8F}};
+const std::array kAimPoints{Vec2{3.0F, 1.95F}, Vec2{2.8F, 2.0F},  Vec2{3.05F, 0.6F},
+                            Vec2{2.9F, 1.15F}, Vec2{1.7F, 1.95F}, Vec2{1.6F, 0.8F}};
 
 shootBall& addComputerKicker(World& world, const Pitch& pitch) {
     auto& kicker = pitch.ball.object().add<shootBall>();

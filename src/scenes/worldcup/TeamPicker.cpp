@@ -84,7 +84,7 @@ void addMap(Object& column, StartSelectTeam& picker) {
 }
 
 void addWelcome(Object& column, StartSelectTeam& picker) {
-    Object& root = addRect(column, "Welcome", {{0, 0}, {1, 1}, {0, -155}, {0, -310}});
+    Object& root = addRect(column, "Welcome", place::band(0, 98, 196));
     picker.mascota = root.add<CanvasGroup>();
     Object& scene = addRect(root, "Scene");
     cupLook::mascot(scene, place::centre({-74, 0}, {184, 184}));

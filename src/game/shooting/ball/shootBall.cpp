@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Bezier.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -43,7 +44,10 @@ void shootBall::fixedUpdate() {
     if (restart) return;
     if (std::exchange(calculateCurve, false)) aim();
     if (isShot) fly();
-    if (!restart && rb->position().z > endPoint->position().z) letGo();
+    if (!restart && rb->position().z > endPoint->position().z) {
+        log::info("me voy fuera");
+        letGo();
+    }
 }
 
 void shootBall::aim() {
@@ -113,6 +117,7 @@ void shootBall::onCollisionEnter(const Collision& collision) {
     // Off a post, as off anything else but the keeper, the physics makes it bounce.
     letGo();
     if (tag != tags::kGoalKeeper) return;
+    log::info("la paro");
     rb->velocity *= kParry;
     clearTrailSoon();
 }

@@ -1,5 +1,6 @@
 #include "game/worldcup/offline/LoadingScreenStadiumInfo.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/worldcup/Calendar.h"
@@ -32,6 +33,7 @@ constexpr std::array<Venue, kVenueCount> kVenues{{
 } // namespace
 
 void LoadingScreenStadiumInfo::PonerDatos() const {
+    log::info("Hola, he empezado el metodo PonerDatos()");
     const GameManager& game = gameManager();
     card->setActive(true);
     if (game.estadio < 0 || game.estadio >= kVenueCount) return;

@@ -1,5 +1,6 @@
 #include "game/worldcup/offline/TournamentController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataSaver.h"
@@ -55,6 +56,11 @@ void TournamentController::PlayButton() {
     if (cup().phase() == CupPhase::Groups && cup().jornada > kMatchdays) return NextMundialPhase();
     const std::optional<int> rival = nextRival(cup());
     if (!rival) return;
+    if (cup().liguilla) {
+        tournamentState = 0;
+    } else {
+        log::info("TournamentState{}", tournamentState);
+    }
 
     SetStadiumAndDate();
     stadium->PonerDatos();
@@ -83,7 +89,7 @@ void TournamentController::applyMatch() {
     default: settleKnockoutRound(); break;
     }
     GameManager::SaveDataMundial();
-    if (chestBloqueador) chestBloqueador->setEnabled(false);
+    chestBloqueador->setEnabled(false);
 }
 
 void TournamentController::AdDatosPartido() {
@@ -95,6 +101,7 @@ void TournamentController::AdDatosPartido() {
 void TournamentController::CheckIfClasificado() {
     if (!qualifies(cup(), cup().keyPlayer)) return eliminate(CupPhase::Groups);
     DeterminarOctavos(cup());
+    log::info("TABLA FINAL HECHA");
     popUpClasificado->setActive(true);
 }
 
@@ -122,6 +129,8 @@ void TournamentController::eliminate(CupPhase phase) {
 
 void TournamentController::CancelButton() {
     ResetGroupData(cup());
+    log::info("HE PASADO POR EL RESET DATA");
+    tournamentState = -1;
     cup().jornada = 0;
     cup().setPhase(CupPhase::None);
     cup().mundialEmpezado = false;

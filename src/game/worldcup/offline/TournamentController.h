@@ -138,6 +138,8 @@ private:
     Routine DelaySalirMundial();
     AnimacionCobrar& currentBurst() const;
 
+    /// For the log: 0 once a group match has been started from this screen.
+    int tournamentState = -1;
     bool cuadroMostrado = false;
     RoutineHandle bracketRoutine_;
     /// Which of `RandomRewards` was drawn; -1 before the draw.
