@@ -11,6 +11,7 @@
 #include "game/home/menus/TopBarControl.h"
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/offline/TournamentController.h"
+#include "game/worldcup/online/MundialOnlineHome.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Preferences.h"
 
@@ -22,7 +23,6 @@ using Continentes = StartSelectTeam::Continentes;
 
 constexpr float kPromptSize = 30;
 constexpr float kContinentSize = 40;
-constexpr float kFadePerSecond = 2;
 
 std::vector<int> teamsOf(Continentes continent) {
     switch (continent) {
@@ -35,8 +35,6 @@ std::vector<int> teamsOf(Continentes continent) {
 }
 
 void close(const Object& popUp) { popUp.require<AnimationCloser>().CloseWindow(); }
-
-void reportTeam(const char* what, int key) { analytics().logEvent("Team", {{what, gameManager().team(key).name}}); }
 
 std::string firstTeamQuestion(const std::string& team) {
     const bool spanish = DataSaver::instance->GameLanguage == "Spanish";
@@ -62,13 +60,18 @@ const char* StartSelectTeam::titleOf(Continentes continent) {
     return kTitles.at(static_cast<std::size_t>(continent));
 }
 
+void StartSelectTeam::reportTeam(const char* what, int key) {
+    analytics().logEvent("Team", {{what, gameManager().team(key).name}});
+}
+
 void StartSelectTeam::Show() {
+    onlineMode = false;
     ShowComun();
     BotonComienzo->setActive(prefs().getInt(GameManager::kFeePaidKey) == 0);
     gameManager().Empezar();
 }
 
-void StartSelectTeam::back() { tournamentControl->Atras(); }
+void StartSelectTeam::back() { onlineMode ? onlineControl->leaving.raise() : tournamentControl->Atras(); }
 
 void StartSelectTeam::ShowComun() {
     // Whoever has lost his teams to a damaged record gets a free one again.
@@ -83,6 +86,7 @@ void StartSelectTeam::ShowComun() {
         group->alpha = 1;
         group->blocksRaycasts = true;
     }
+    onlineView->object().setActive(false);
     Background->sprite = BackgroundOffline;
     Background->color = kWhite.shaded(0.9F);
     SetInitialPos();
@@ -155,7 +159,7 @@ void StartSelectTeam::DestroyBotones() {
 
 void StartSelectTeam::EscogerEquipo(int key) {
     if (primeraVez || !gameManager().dataMundial.owns(key)) return askToConfirm(key);
-    startWorldCup(key);
+    onlineMode ? warnOfOnlineTeam(key) : startWorldCup(key);
 }
 
 void StartSelectTeam::askToConfirm(int key) {

@@ -1,8 +1,10 @@
 // The national team picker: a continent on the map, and then a team from its list.
 // The player's first team is free, and any other is bought once for coins.
+// In the online mode it goes on to show the chosen team, which is in StartSelectTeamOnline.cpp.
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/World.h"
 #include "game/worldcup/TeamLabel.h"
@@ -12,6 +14,7 @@ namespace tc {
 class Animation;
 class Button;
 class CanvasGroup;
+class MundialOnlineHome;
 class ScrollView;
 class TournamentController;
 
@@ -71,11 +74,31 @@ public:
     Ref<Button> TiendaMonedasButton;
     Ref<Button> TiendaDiamantesButton;
 
+    // The online mode's.
+    Ref<MundialOnlineHome> onlineControl;
+    Ref<Object> PopUpAlertaPaisOnline;
+    TeamLabel warningLabel;
+    TexturePtr BackgroundOnline;
+    Ref<CanvasGroup> onlineView;
+    Ref<Image> onlineViewFlag;
+    /// Optional: the same flag in the wardrobe.
+    Ref<Image> BanderaVestuario;
+    /// What the view's footballer wears.
+    MaterialPtr CamisetaOnline, PantalonesOnline, CalcetinesOnline;
+    Ref<Text> OnlineNickSingleText;
+    Ref<Text> OnlinePointsSingleText;
+    /// The way to the season's next gift.
+    Ref<Image> OnlinePointsFill;
+    Ref<Text> OnlinePointsText;
+    Ref<Object> RegalitoOnline;
+
     /// With the continent whose list is opening, or with none when the map is back on its own.
     Event<std::optional<Continentes>> continentShown;
 
     /// Opens the picker for a new offline World Cup.
     void Show();
+    /// Opens it on the online team, or on the map while this season has none.
+    void ShowForOnline();
     void back();
 
     /// Asks for the entry fee, which leads on to this continent.
@@ -84,8 +107,15 @@ public:
     void openContinent(Continentes continent);
     /// The confirmation's yes.
     void Si();
+    void AlertaPaisOnlineAccepted();
+    /// Refreshes the nick, the season's points and the gift, as soon as the backend knows the player.
+    void ShowPlayfabElements();
 
 private:
+    static constexpr float kFadePerSecond = 2;
+
+    static void reportTeam(const char* what, int key);
+
     void awake() override { Instance = this; }
 
     void ShowComun();
@@ -100,13 +130,21 @@ private:
     void startWorldCup(int key);
     Routine AnimDesaparecer();
 
+    void warnOfOnlineTeam(int key);
+    void ChangeToOnlineView();
+    Routine HideMapaMundi();
+    Routine ShowOnlineView();
+    Routine showSeason();
+
     Continentes continenteActual = Continentes::Europa;
     /// The next team that is confirmed is the free one.
     bool primeraVez = false;
     int keyEquipoSelect = 0;
     std::vector<Ref<TeamButton>> botones;
     bool equiposMostrados = false;
+    bool onlineMode = false;
     RoutineHandle listing_;
+    RoutineHandle showingSeason_;
 };
 
 } // namespace tc

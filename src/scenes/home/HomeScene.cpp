@@ -13,6 +13,7 @@
 #include "game/home/menus/ScrollMagnet.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/offline/TournamentController.h"
+#include "game/worldcup/online/MundialOnlineHome.h"
 #include "scenes/career/CareerLists.h"
 #include "scenes/career/CareerMap.h"
 #include "scenes/home/BottomPanel.h"
@@ -24,6 +25,7 @@
 #include "scenes/home/StarChest.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Music.h"
+#include "scenes/online/OnlinePanel.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PlayerObject.h"
 #include "scenes/worldcup/WorldCupPanel.h"
@@ -94,6 +96,13 @@ void connectWorldCup(MainMenuSelect& hub, TournamentController& cup) {
     cup.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
 }
 
+void connectOnline(MainMenuSelect& hub, MundialOnlineHome& online) {
+    online.SetInstance();
+    hub.onShowOnline.subscribe(online, &MundialOnlineHome::Show);
+    hub.onHideMundial.subscribe(online, [&online] { online.object().setActive(false); });
+    online.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
+}
+
 void addFrontWindows(const Home& home, const BottomPanel& bottom) {
     addHomeFireballOffer(home.canvas);
     addCrossPromotion(home.canvas);
@@ -115,8 +124,10 @@ void buildHome(World& world) {
 
     const BottomPanel bottom = addCareer(home);
     TournamentController& cup = addWorldCup(canvas, home.economy, loader);
+    const OnlinePanel online = addOnlinePanel(canvas, *cup.panelSelectTeam, home.economy, loader);
     const Hub hub = addModeHub(home, bottom);
     connectWorldCup(hub.select, cup);
+    connectOnline(hub.select, online.home);
     addFrontWindows(home, bottom);
 }
 

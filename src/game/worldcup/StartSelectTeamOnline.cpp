@@ -1,0 +1,93 @@
+// The picker's online side: fixing the team for a season, and the view of that team which then takes the map's place.
+#include "engine/animation/Animation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Localization.h"
+#include "game/home/menus/AnimationCloser.h"
+#include "game/worldcup/GameManager.h"
+#include "game/worldcup/StartSelectTeam.h"
+#include "game/worldcup/online/MundialOnlineHome.h"
+#include "platform/backend/Backend.h"
+#include "platform/device/Device.h"
+
+namespace tc {
+
+void StartSelectTeam::ShowForOnline() {
+    onlineMode = true;
+    ShowComun();
+    if (!isTeamKey(gameManager().dataMundial.keyPlayerOnline)) return;
+
+    mapaMundi->object().setActive(false);
+    mascota->object().setActive(false);
+    startRoutine(ShowOnlineView());
+}
+
+void StartSelectTeam::warnOfOnlineTeam(int key) {
+    keyEquipoSelect = key;
+    warningLabel.show(key);
+    PopUpAlertaPaisOnline->setActive(true);
+}
+
+void StartSelectTeam::AlertaPaisOnlineAccepted() {
+    PopUpAlertaPaisOnline->require<AnimationCloser>().CloseWindow();
+    ChangeToOnlineView();
+}
+
+void StartSelectTeam::ChangeToOnlineView() {
+    if (!device().isReachable()) return onlineControl->popUpErrorConexion->setActive(true);
+
+    gameManager().dataMundial.keyPlayerOnline = keyEquipoSelect;
+    GameManager::SaveDataMundial();
+    reportTeam("WorldCup_Online_Team_Played", keyEquipoSelect);
+    listing_.stop();
+    startRoutine(HideMapaMundi());
+    object().require<Animation>().play("deEquiposANada");
+    startRoutine(ShowOnlineView());
+}
+
+Routine StartSelectTeam::HideMapaMundi() {
+    mapaMundi->blocksRaycasts = false;
+    while ((mapaMundi->alpha -= kFadePerSecond * Time::delta()) > 0) co_await endOfFrame();
+    mapaMundi->object().setActive(false);
+    DestroyBotones();
+}
+
+Routine StartSelectTeam::ShowOnlineView() {
+    GameManager& game = gameManager();
+    const TeamInfo& team = game.team(game.dataMundial.keyPlayerOnline);
+    Background->sprite = BackgroundOnline;
+    Background->object().require<Animation>().play();
+    titulo->object().setActive(false);
+    onlineViewFlag->sprite = team.bandera;
+    if (BanderaVestuario) BanderaVestuario->sprite = team.bandera;
+    continente->text = localized(team.name);
+
+    game.setNationalKit(team.key);
+    CamisetaOnline->texture = game.wornKit().Camiseta;
+    PantalonesOnline->texture = game.wornKit().Pantalones;
+    CalcetinesOnline->texture = game.wornKit().Calcetines;
+
+    onlineView->alpha = 0;
+    onlineView->object().setActive(true);
+    ShowPlayfabElements();
+    while (onlineView->alpha < 1) {
+        co_await endOfFrame();
+        onlineView->alpha = std::min(onlineView->alpha + kFadePerSecond * Time::delta(), 1.0F);
+    }
+}
+
+void StartSelectTeam::ShowPlayfabElements() {
+    showingSeason_.stop();
+    showingSeason_ = startRoutine(showSeason());
+}
+
+Routine StartSelectTeam::showSeason() {
+    RegalitoOnline->setActive(false);
+    OnlinePointsFill->fillAmount = 0;
+    OnlinePointsText->text = "??";
+    OnlineNickSingleText->text = "Nick...";
+    OnlinePointsSingleText->text = localized("Word.Points") + "\n??";
+    co_return;
+}
+
+} // namespace tc
