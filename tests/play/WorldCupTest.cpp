@@ -206,6 +206,7 @@ TEST_F(WorldCup, ALevelKnockoutMatchGoesToSuddenDeathAndItsLoserIsOut) {
     }
     EXPECT_EQ(game->text("Replay/Face/Price"), "100");
     goHome("AfterGameLose");
+    EXPECT_EQ(readSave(data).totalGoals, 0) << "the computer's goal is not the player's";
     await("shown PopUpEliminado");
     EXPECT_FALSE(cup().mundialEmpezado);
     EXPECT_EQ(cup().semisTeams.at(playersEntry(before) / 2), nextRival(before));

@@ -39,6 +39,7 @@ void GoalDetermine::eventShoot() {
     watch_ = ShotWatch{Shoot::share->_ball->object().position()};
     _goalCheck = true;
     wentOut_ = false;
+    computersKick_ = mundialLvlManager && mundialLvlManager->turno == OfflineMatch::turn::ia;
 }
 
 Bounds GoalDetermine::goalRoom() const {
@@ -69,14 +70,14 @@ void GoalDetermine::miss(bool pastTheLine) {
     EventFinishShoot.raise(false, Area::None);
     if (!pastTheLine) return;
     GoalArea = Area::None;
-    countMissions({kBallOutMission});
+    if (!computersKick_) countMissions({kBallOutMission});
 }
 
 void GoalDetermine::hitPole(Area poleArea) {
     device().vibrate();
     _pointLeft->require<AudioSource>().play();
     _pointDown->require<AudioSource>().play();
-    if (DataSaver::instance) ++DataSaver::instance->poleHits;
+    if (DataSaver::instance && !computersKick_) ++DataSaver::instance->poleHits;
     if (!_goalCheck || LevelManager::LevelGameMode != LevelManager::GameMode::Palo) return;
 
     LevelManager::totalGoals += polePoints(poleArea);
@@ -89,7 +90,7 @@ void GoalDetermine::reset() {
     if (LevelManager::Tournament && shouldAdd) TournamentFight->P1Shoot(false);
 
     if (GoalArea == Area::None) MyStreak = 0;
-    if (DataSaver::instance) {
+    if (DataSaver::instance && !computersKick_) {
         auto& lastShots = DataSaver::instance->lastGoalPoints;
         lastShots.push_back(shotCode(GoalArea));
         lastShots.erase(lastShots.begin());

@@ -84,6 +84,8 @@ private:
 
     ShotWatch watch_;
     bool _goalCheck = false;
+    /// The last kick was the computer's, and counts for none of the player's statistics and missions.
+    bool computersKick_ = false;
     bool wentOut_ = false;
     /// The shoot-out has yet to hear of this shot.
     bool shouldAdd = true;

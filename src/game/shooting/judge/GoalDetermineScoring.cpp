@@ -77,7 +77,7 @@ void GoalDetermine::goal(Vec3 ball) {
 }
 
 void GoalDetermine::recordGoal() const {
-    if (!DataSaver::instance) return;
+    if (!DataSaver::instance || computersKick_) return;
     DataSaver& player = *DataSaver::instance;
     ++player.totalGoals;
     if (!careerPlay()) return;
