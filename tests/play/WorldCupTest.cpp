@@ -240,6 +240,38 @@ TEST_F(WorldCup, ADamagedRecordLeadsToThePickerWithThePlayersTeam) {
     }
 }
 
+TEST_F(WorldCup, OneDiamondShortBuysNeitherAnEntryNorAReplay) {
+    save.diamonds = 49;
+    interrupt(newCup(kSpain), {0, 25}, 0);
+    start();
+    game->tap("AfterGameLose/Panel/Replay");
+    game->run("wait 1");
+    EXPECT_FALSE(game->ask("tap AfterGameLose/Panel/Replay")["ok"]) << "the shop should be over it";
+    EXPECT_EQ(match().puntuacionRival, 25);
+
+    game.reset();
+    data.write("preferences.json", R"({"GDPR": 1, "DayDailyShot": 1})");
+    restart();
+    openPanel();
+    game->tap("BotonComienzo/Asia");
+    game->tap("PopUpTasasMundial/Panel/Pay");
+    EXPECT_NE(preference("MundialPagado"), 1);
+    EXPECT_EQ(balance("diamonds"), 49);
+}
+
+TEST_F(WorldCup, TheDeveloperKeysActOnlyWithTheDeveloperSetting) {
+    store(newCup(kSpain));
+    start();
+    for (const bool developer : {false, true}) {
+        data.write("settings.toml", fmt::format("developer = {}", developer));
+        game.emplace(data, std::vector<std::string>{"--scene", "Home", "--settings", data.path() + "/settings.toml"});
+        game->run("key d");
+        game->run("key 9");
+        EXPECT_EQ(preference("DataMundial").is_null(), developer);
+        EXPECT_EQ(balance("coins"), developer ? 1000 : 0);
+    }
+}
+
 TEST_F(WorldCup, AGoodPlayerGoesFromThePickerToTheTrophyAndStartsAgain) {
     save.diamonds = 20000;
     DataMundial owner;
