@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "game/backend/PlayfabLogger.h"
 #include "game/career/LevelSystem.h"
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
@@ -102,7 +103,10 @@ Routine DataSaver::checkInternetConnection() {
     OnCheckConnection(device().isReachable());
 }
 
-void DataSaver::OnCheckConnection(bool /*connected*/) { startRoutine(DataSynch()); }
+void DataSaver::OnCheckConnection(bool connected) {
+    if (connected && PlayfabLogger::Instance) PlayfabLogger::Instance->LogIn();
+    startRoutine(DataSynch());
+}
 
 Routine DataSaver::DataSynch() {
     if (auto* actions = inScene<HomeStartActionController>(); actions && !_dataLoaded) actions->FirstTimeActions();

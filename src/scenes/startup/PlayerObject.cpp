@@ -1,6 +1,7 @@
 #include "scenes/startup/PlayerObject.h"
 
 #include "engine/scene/World.h"
+#include "game/backend/PlayfabLogger.h"
 #include "game/career/Missions.h"
 #include "game/core/DataSaver.h"
 
@@ -10,6 +11,7 @@ DataSaver& addDataSaver(World& world) {
     auto& player = world.create("DataSaver").add<DataSaver>();
     player.setOrder(-100);
     player.missionReqs = missionRequirements();
+    world.create("PlayfabLogger").add<PlayfabLogger>().setOrder(-100);
     return player;
 }
 
