@@ -97,7 +97,8 @@ void addSummit(Object& content, LevelSystem& levels) {
     kit::picture(summit, "Trophy", "Career/cup-gold", place::centre({0, 10}, {130, 130}));
     auto& fragments = summit.add<TrophyFragments>();
     for (int i = 0; i < kCupsPerStage; ++i) {
-        const float angle = static_cast<float>(i - kCupsPerStage / 2) * 15 * kDegToRad;
+        const int fromMiddle = i - kCupsPerStage / 2;
+        const float angle = static_cast<float>(fromMiddle) * 15 * kDegToRad;
         Image& part = kit::icon(summit, "Fragment", "star",
                                 place::centre(Vec2{std::sin(angle), std::cos(angle)} * 96.0F, {20, 20}));
         part.setEnabled(false);

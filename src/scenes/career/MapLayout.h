@@ -26,7 +26,7 @@ inline Vec2 levelSpot(int level) {
                                                     Vec2{84, 332}, Vec2{4, 392},   Vec2{-78, 446}, Vec2{-84, 540},
                                                     Vec2{-4, 598}, Vec2{78, 654},  Vec2{70, 750},  Vec2{0, 830}};
     const int cup = (level - 1) / kLevelsPerCup;
-    const Vec2 spot = kPath.at((level - 1) % kLevelsPerCup);
+    const Vec2& spot = kPath.at((level - 1) % kLevelsPerCup);
     return {cup % 2 == 0 ? spot.x : -spot.x, pitchStart(cup) + spot.y};
 }
 

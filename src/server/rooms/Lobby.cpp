@@ -76,6 +76,7 @@ void Lobby::handle(Player& player, const room::Hello& hello) {
 void Lobby::handle(Player& player, const room::Create& create) {
     if (player.room) return tell(player.peer, room::Refused{});
     player.room = ++lastRoom_;
+    player.hasSatInRoom = true;
     player.allowance -= kCostOfListing;
     rooms_[lastRoom_] = {player.version, create.team, {player.peer}};
     listed_.insert(lastRoom_);
@@ -91,6 +92,7 @@ void Lobby::handle(Player& player, const room::Join& join) {
 
     Room& joined = rooms_.at(number);
     player.room = number;
+    player.hasSatInRoom = true;
     player.allowance -= kCostOfListing;
     joined.players.push_back(player.peer);
     unlist(number);
@@ -119,6 +121,8 @@ void Lobby::handle(Player& player, room::Echo) {
 }
 
 void Lobby::handle(Player& player, const RemoteCall& call) {
+    // A call can cross the close of its room on the way here: from one who has sat in a room it is late, not rude.
+    if (!player.room && player.hasSatInRoom) return;
     if (!player.room) return expel(player.peer, "a call from outside a room");
     for (const PeerId other : rooms_.at(*player.room).players) {
         if (other != player.peer) tell(other, call);

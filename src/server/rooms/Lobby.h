@@ -37,6 +37,8 @@ private:
         /// Empty until it has said hello.
         std::string version = {};
         std::optional<RoomNumber> room = {};
+        /// Whether it has ever sat in a room: its calls may then still be on their way after it left.
+        bool hasSatInRoom = false;
         /// Messages that it may still send at once; this fills up with time.
         double allowance = 0;
         double lastHeard = 0;

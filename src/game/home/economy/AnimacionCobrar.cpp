@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "platform/Settings.h"
 
+#include <functional>
+
 namespace tc {
 
 void AnimacionCobrar::awake() {
@@ -29,7 +31,7 @@ void AnimacionCobrar::onDisable() {
 
 Routine AnimacionCobrar::burst() {
     variacion = std::max(variacion, 1.0F);
-    std::erase_if(icons_, [](const auto& icon) { return !icon; });
+    std::erase_if(icons_, std::logical_not{});
     std::vector<Copy> copies;
     for (int i = 0; i < cantidadObjetos; ++i) {
         Object& icon = world().instantiate("Icon", objeto, padre.get());
