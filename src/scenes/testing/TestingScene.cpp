@@ -47,12 +47,12 @@ struct BenchEntry {
     const char* name;
 };
 
-constexpr std::array<BenchEntry, 6> kBenches{{{Bench::Tuning, "Tuning"},
+constexpr std::array<BenchEntry, 6> kBenches{{{Bench::Tuning, "Tune"},
                                               {Bench::Replay, "Replay"},
-                                              {Bench::Keeping, "Keeper"},
+                                              {Bench::Keeping, "Keep"},
                                               {Bench::Match, "Match"},
                                               {Bench::Drawing, "Draw"},
-                                              {Bench::Challenge, "Challenge"}}};
+                                              {Bench::Challenge, "Level"}}};
 
 constexpr float kMenuHeight = 40;
 constexpr float kRow = 30;

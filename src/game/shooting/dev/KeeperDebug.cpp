@@ -17,10 +17,14 @@ constexpr float kLongestFly = 4;
 } // namespace
 
 void GKDebug::onEnable() {
-    GoalKeeperLevel::EventChangeLevel.subscribe(whileEnabled(), [this](const LevelGK&, int level) {
-        if (_sliderLevelGK) _sliderLevelGK->setValue(static_cast<float>(level) / GoalKeeperLevel::getMaxLevel());
-        if (_labelLevelGK) _labelLevelGK->text = std::to_string(level);
-    });
+    GoalKeeperLevel::EventChangeLevel.subscribe(whileEnabled(),
+                                                [this](const LevelGK&, int level) { showLevel(level); });
+    if (GoalKeeperLevel::share) showLevel(GoalKeeperLevel::share->level());
+}
+
+void GKDebug::showLevel(int level) const {
+    if (_sliderLevelGK) _sliderLevelGK->setValue(static_cast<float>(level) / GoalKeeperLevel::getMaxLevel());
+    if (_labelLevelGK) _labelLevelGK->text = std::to_string(level);
 }
 
 Routine GKDebug::settle() {

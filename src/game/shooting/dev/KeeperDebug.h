@@ -20,6 +20,7 @@ public:
 private:
     void onEnable() override;
     void start() override { startRoutine(settle()); }
+    void showLevel(int level) const;
     Routine settle();
 };
 
