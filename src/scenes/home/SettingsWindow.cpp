@@ -1,6 +1,8 @@
 #include "scenes/home/SettingsWindow.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/home/menus/SettingsScript.h"
+#include "platform/Settings.h"
 #include "scenes/kit/Kit.h"
 
 namespace tc {
@@ -79,6 +81,12 @@ Object& addSettingsWindow(Object& parent) {
     Button& language = addLine(window.body, "Language", "globe", place::band(1, -166.5F, 45, 16));
     script.languageImg = addFlag(language.object(), "", place::right({-38, 0}, {40, 28}));
     language.onClick(window.root, &Object::setActive, false).onClick(*script.languagesWindow, &Object::setActive, true);
+
+    if (settings().developer) {
+        kit::button(window.body, "Testing", kit::literal("Test benches"), place::bottom({0, -30}, {180, 40}),
+                    kit::kGold)
+            .onClick([] { scenes().load("Testing"); });
+    }
 
     script.versionText =
         kit::sentence(window.body, "Version", kit::literal(), place::band(0, 20, 18), 12).colored(kit::kMist);

@@ -134,6 +134,8 @@ protected:
     Ref<Object> _ballParent;
 
 private:
+    friend class TestingScript;
+
     void fixedUpdate() override;
     void lateUpdate() override;
 
