@@ -30,8 +30,8 @@ struct Benches {
         if (!developer) return;
         game.tap(fmt::format("TestingCanvas/Menu/{}", bench));
         game.run("until 5 scene Testing");
-        // The tuning panel covers the ball.
-        if (std::string_view{bench} != "Tune") game.run("until 10 ready");
+        // The tuning panel covers the ball, and in the demo the computer kicks.
+        if (std::string_view{bench} != "Tune" && std::string_view{bench} != "Demo") game.run("until 10 ready");
         game.run("wait 1");
     }
 
@@ -170,6 +170,15 @@ TEST(Testing, TheChallengeWriterSavesAFileThatParses) {
     writer.game.run("key enter");
     writer.game.tap("TestingCanvas/Tray/Save");
     EXPECT_THAT(writer.game.text("TestingCanvas/Tray/Status"), HasSubstr("not a level number"));
+}
+
+TEST(Testing, TheDemoKicksByItselfAndItsBarJudgesTheNeedle) {
+    Benches demo{"Demo"};
+    demo.game.run("wait 6");
+    EXPECT_GE(demo.verdicts().size(), 2) << "the computer takes every kick";
+    demo.game.run("press 0.05 0.17");
+    demo.game.tap("TestingCanvas/Tray/Judge");
+    EXPECT_EQ(demo.game.text("TestingCanvas/Tray/Verdict"), "Fail") << "the zones never reach the bar's start";
 }
 
 TEST(Testing, WithoutTheDeveloperSettingNothingLeadsThere) {

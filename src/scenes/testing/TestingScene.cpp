@@ -1,5 +1,7 @@
 #include "scenes/testing/TestingScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -11,8 +13,11 @@
 #include "game/career/LevelManager.h"
 #include "game/career/challenge/ChallengeLevelDataSaver.h"
 #include "game/career/challenge/ChallengeLevelSettings.h"
+#include "game/core/AudioManager.h"
 #include "game/core/dev/TestingScript.h"
+#include "game/shooting/ball/BarraPrediccion.h"
 #include "game/shooting/ball/ShootAI.h"
+#include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/camera/SwitchCamera.h"
 #include "game/shooting/dev/DebugScript.h"
 #include "game/shooting/dev/EventTouch.h"
@@ -26,6 +31,7 @@
 #include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
 #include "game/shooting/turns/DemoShoot.h"
+#include "game/shooting/turns/DemoShootAI.h"
 #include "game/shooting/wall/Wall.h"
 #include "platform/Settings.h"
 #include "scenes/kit/Kit.h"
@@ -47,12 +53,13 @@ struct BenchEntry {
     const char* name;
 };
 
-constexpr std::array<BenchEntry, 6> kBenches{{{Bench::Tuning, "Tune"},
+constexpr std::array<BenchEntry, 7> kBenches{{{Bench::Tuning, "Tune"},
                                               {Bench::Replay, "Replay"},
                                               {Bench::Keeping, "Keep"},
                                               {Bench::Match, "Match"},
                                               {Bench::Drawing, "Draw"},
-                                              {Bench::Challenge, "Level"}}};
+                                              {Bench::Challenge, "Level"},
+                                              {Bench::Demo, "Demo"}}};
 
 constexpr float kMenuHeight = 40;
 constexpr float kRow = 30;
@@ -296,6 +303,119 @@ void addChallenge(World& world, Object& canvas, const Pitch& pitch) {
     });
 }
 
+/// Flies the camera in from the far end as the bench opens, and again on request.
+class FlyIn final : public Component {
+public:
+    void fly() {
+        CameraManager& cameras = *CameraManager::share;
+        if (!rest_) {
+            const Object& camera = *cameras._cameraMain;
+            Object& rest = world().create("Camera rest", camera.position());
+            rest.setRotation(camera.rotation());
+            rest_ = rest;
+        }
+        cameras.introMovement(nullptr, *rest_);
+    }
+
+private:
+    void start() override { startRoutine(flyOnceSet()); }
+    Routine flyOnceSet() {
+        // The camera takes its place for the first kick in the frame after the pitch starts.
+        co_await seconds(0.2F);
+        fly();
+    }
+
+    Ref<Object> rest_;
+};
+
+AnimatorState barState(const char* name, float from, float to) {
+    return {.name = name, .properties = AnimationClip{name}.scale({{0, from}, {0.25F, to, Ease::OutBack}})};
+}
+
+/// The timing bar: a needle to stop inside the good zone, or better inside the perfect one.
+void addPredictionBar(Object& tray) {
+    Object& bar = addRect(tray, "Prediction", place::band(1, -34, 44, 18));
+    auto& prediction = bar.add<BarraPrediccion>();
+    Object& limits = kit::well(bar, "Limits", place::fill(0, 10, 0, 10)).object();
+    prediction.LimitesRelleno = rectOf(limits);
+
+    // The zones ride on the marker of the perfect point.
+    Object& marker = addRect(limits, "PerfectPos", place::at({0, 0.5F}, {0, 0}, {0, 24}));
+    prediction.PerfectPos = rectOf(marker);
+    const auto zone = [&marker](const char* name, Gradient tone) -> Object& {
+        Object& paint = kit::shape(marker, name, place::centre({0, 0}, {40, 24}), tone, 6).object();
+        addRect(paint, "Edge", place::left({2, 0}, {0, 0}));
+        return paint;
+    };
+    Object& good = zone("Good", kit::kBlue);
+    Object& perfect = zone("Perfect", kit::kGold);
+    prediction.RellenoGood = rectOf(good);
+    prediction.RellenoGoodLimiteIzq = rectOf(*good.find("Edge"));
+    prediction.RellenoPerfect = rectOf(perfect);
+    prediction.RellenoPerfectLimiteIzq = rectOf(*perfect.find("Edge"));
+    kit::shape(marker, "Line", place::centre({0, 0}, {3, 30}), kit::kRed, 1);
+
+    const auto result = [&bar](const char* name, Gradient tone, Ref<RectTransform>& mask, Ref<RectTransform>& paint) {
+        Object& holder = addRect(bar, std::string{name} + "Mask", place::fill(0, 10, 0, 10));
+        holder.add<RectMask>();
+        paint = rectOf(kit::shape(holder, name, place::at({0, 0.5F}, {0, 0}, {300, 24}), tone, 6).object());
+        mask = rectOf(holder);
+    };
+    result("Verde", kit::kGreen, prediction.RellenoFinalVerdeMask, prediction.RellenoFinalVerde);
+    result("Naranja", kit::kGold, prediction.RellenoFinalNaranjaMask, prediction.RellenoFinalNaranja);
+
+    Slider& needle = kit::slider(bar, "Needle", place::fill(0, 0, 0, 0));
+    prediction.mySlider = needle;
+
+    const auto lights = [&bar](const char* name, float x) -> Object& {
+        return kit::icon(bar, name, "bulb", place::right({x, 26}, {16, 16})).object();
+    };
+    prediction.LucecitasAzules = lights("Blue lights", -10);
+    prediction.LucecitasNaranjas = lights("Orange lights", -28);
+    prediction.LucesHorizontalesAzules = kit::shape(bar, "Blue bar", place::band(0, -2, 3, 4), kit::kBlue).object();
+    prediction.LucesHorizontalesNaranjas = kit::shape(bar, "Orange bar", place::band(0, -6, 3, 4), kit::kGold).object();
+    prediction.BarraLlena = kit::glow(bar, place::fill(-8), kit::kGold.top).object();
+
+    const auto hit = [](const char* trigger, const char* state) {
+        return AnimatorTransition{.to = state, .trigger = trigger, .fadeSeconds = 0};
+    };
+    prediction.BarrasAnimator = bar.add<Animator>(std::make_shared<AnimatorController>(
+        AnimatorController{{barState("Still", 1, 1), barState("Orange", 1.15F, 1), barState("Green", 1.08F, 1)},
+                           {hit("BarraNaranja", "Orange"), hit("BarraVerde", "Green")}}));
+    prediction.PompasAnimator =
+        limits.add<Animator>(std::make_shared<AnimatorController>(AnimatorController{{barState("Bubbles", 1, 1)}, {}}));
+    prediction.DebugRandomPos();
+}
+
+void addDemo(World& world, Object& canvas) {
+    world.create("Computer").add<DemoShootAI>();
+    auto& flight = world.create("Fly in").add<FlyIn>();
+    Object& tray = addTray(canvas, 150);
+    addPredictionBar(tray);
+    auto& prediction = tray.find("Prediction")->require<BarraPrediccion>();
+    Text& verdict = kit::title(tray, "Verdict", literal(), place::band(1, -70, 24, 20), 16);
+    kit::button(tray, "Judge", literal("Judge"), place::bottomLeft({62, 66}, {100, 34}))
+        .onClick([&prediction, &verdict] {
+            constexpr std::array kNames{"Perfect", "Good", "Fail"};
+            verdict.text = kNames.at(static_cast<std::size_t>(prediction.GetResultado()));
+            prediction.DoTheRightAnim();
+        });
+    kit::button(tray, "New zones", literal("New zones"), place::bottomRight({-62, 66}, {100, 34}), kit::kBlue)
+        .onClick([&prediction, &verdict] {
+            verdict.text.clear();
+            prediction.DebugRandomPos();
+        });
+    kit::button(tray, "Fly", literal("Fly in"), place::bottomLeft({62, 24}, {100, 34}), kit::kGold)
+        .onClick(flight, &FlyIn::fly);
+
+    // The general player, which no scene of the game itself brings to life.
+    AudioManager& audio = *AudioManager::Instance();
+    kit::button(tray, "Music", literal("Music"), place::bottomRight({-62, 24}, {100, 34}), kit::kRed).onClick([&audio] {
+        if (audio.MusicAudioSource().isPlaying()) return audio.StopMusic();
+        audio.PlayMusic(assets::sound("Sound/BG_Football_Menu"), 1);
+    });
+}
+
 } // namespace
 
 void chooseBench(Bench bench) { chosen = bench; }
@@ -309,7 +429,7 @@ void buildTesting(World& world) {
     LevelManager::LevelGameMode = LevelManager::GameMode::FreeKick;
     LevelManager::totalGoals = 0;
     LevelManager::setMultiplicador(1);
-    const bool keeps = chosen == Bench::Keeping || chosen == Bench::Match;
+    const bool keeps = chosen == Bench::Keeping || chosen == Bench::Match || chosen == Bench::Demo;
     const Pitch pitch = buildPitch(world, {.drivesTurns = chosen != Bench::Match, .backCamera = keeps});
     Object& canvas = kit::canvas(world, "TestingCanvas", 5);
     addMenu(canvas);
@@ -320,6 +440,7 @@ void buildTesting(World& world) {
     case Bench::Match: addMatch(world, canvas); break;
     case Bench::Drawing: addDrawing(canvas, pitch); break;
     case Bench::Challenge: addChallenge(world, canvas, pitch); break;
+    case Bench::Demo: addDemo(world, canvas); break;
     }
 }
 
