@@ -57,7 +57,10 @@ void handOutGear(MundialLevelManager& match, const Pitch& pitch) {
     match.usingEsf = pitch.ballLook.sphericalMaterial;
 
     match.myGear = {.ball = match.usingHex->texture, .boots = worn.boots->texture, .skin = worn.skin->texture};
+    // The computer brings a ball of its own, the smooth one.
     match.iaGear = match.myGear;
+    match.iaGear.ballIndex = 1;
+    match.iaGear.ball = match.usingEsf->texture;
 
     // Five shades of skin, each with three colours of hair.
     constexpr std::array kSkins{Color::hex(0xF3CBA5), Color::hex(0xE2AC82), Color::hex(0xC98A5E), Color::hex(0x9C6442),
