@@ -170,6 +170,8 @@ private:
     bool touchIsOnInterface_ = false;
     bool placementDue_ = false;
     bool endTurnDue_ = false;
+    /// The ball has stood on a spot since the scene began.
+    bool placed_ = false;
     RoutineHandle dolly_;
 };
 
