@@ -2,10 +2,12 @@
 // the other modes, and the hub. The shop and the top bar, on a canvas of their own, lie over them all.
 #include "scenes/home/HomeScene.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "game/career/LevelSystem.h"
 #include "game/career/map/LevelDetails.h"
 #include "game/home/economy/ChestRewardController.h"
+#include "game/home/economy/Ruleta.h"
 #include "game/home/economy/ShopScript.h"
 #include "game/home/menus/BotWindowScript.h"
 #include "game/home/menus/HomeStartActionController.h"
@@ -17,6 +19,7 @@
 #include "scenes/career/CareerLists.h"
 #include "scenes/career/CareerMap.h"
 #include "scenes/home/BottomPanel.h"
+#include "scenes/home/DailyWheel.h"
 #include "scenes/home/Economy.h"
 #include "scenes/home/Freebies.h"
 #include "scenes/home/Hub.h"
@@ -83,6 +86,12 @@ Hub addModeHub(const Home& home, const BottomPanel& bottom) {
 
     home.economy.shop.mainMenu = select.object();
     hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGold).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
+
+    Object& dailyShot = addDailyShotPopUp(home.canvas, home.loader).object();
+    Button& wheel = hub.addShortcut("DailyShot", "wheel", "Daily.Title", kit::kRed);
+    wheel.onClick(dailyShot, &Object::setActive, true);
+    // It sways for as long as today's shot is there to take.
+    select.Ruletines = {kit::playWhenShown(wheel.object(), kit::wiggle())};
     return hub;
 }
 
