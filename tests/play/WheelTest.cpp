@@ -96,13 +96,13 @@ TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
         // Today's shot is used: the panel keeps the ball until a premium shot is opened.
         game.run("wait 3");
         EXPECT_FALSE(game.ask("until 3 ready")["ok"]);
-        EXPECT_FALSE(game.shows("RewardPanel/Use"));
-        game.tap("RewardPanel/Buy");
+        EXPECT_FALSE(game.shows("RewardPanel/Buttons/Use"));
+        game.tap("RewardPanel/Buttons/Buy");
         game.tap("StoreSheet/Panel/Cancel");
         EXPECT_EQ(game.state()["prefs"].value("PremiumShot", 0), 0);
-        EXPECT_TRUE(game.shows("RewardPanel/Buy"));
+        EXPECT_TRUE(game.shows("RewardPanel/Buttons/Buy"));
 
-        doubleTap(game, "RewardPanel/Buy");
+        doubleTap(game, "RewardPanel/Buttons/Buy");
         confirmPurchase(game);
         EXPECT_FALSE(game.shows("RewardPanel"));
         EXPECT_TRUE(game.shows("PremiumBanner"));
@@ -113,6 +113,9 @@ TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
         EXPECT_EQ(readSave(data).coins, static_cast<float>(daily.coins + premium.coins));
         game.kill();
     }
+    // A premium shot bought in the shop waits for a day whose free shot is used.
+    const Json prefs = Json::parse(data.read("preferences.json"));
+    writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", prefs["DayDailyShot"]}, {"PremiumShot", 1}}.dump());
     {
         // The same day, a year later, counts as today; the popup stays shut, and the wheel says so.
         TestGame game{data, on("2031-03-10")};
@@ -121,9 +124,27 @@ TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
         game.tap("Hub/Shortcuts/DailyShot");
         enterTheWheel(game);
         EXPECT_TRUE(game.shows("RewardPanel/Used"));
-        EXPECT_FALSE(game.shows("RewardPanel/Use"));
+        doubleTap(game, "RewardPanel/Buttons/Use");
+        EXPECT_TRUE(game.shows("PremiumBanner"));
+        EXPECT_FALSE(game.shows("RewardPanel"));
+        kickAtTheWheel(game);
+        EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 0);
+        EXPECT_FALSE(game.shows("RewardPanel/Buttons/Use"));
         game.tap("DailyWheel/Exit");
         passAdsUntil(game, "scene Home");
+
+        // Midnight passes while the game is in the background: tomorrow's shot is open.
+        game.run("background 43200");
+        // Back from a level, the map offers the next one.
+        game.run("until 5 shown LevelDetails/Panel/Close");
+        game.tap("LevelDetails/Panel/Close");
+        game.tap("Tabs/Menu");
+        game.run("wait 1");
+        game.tap("Hub/Shortcuts/DailyShot");
+        enterTheWheel(game);
+        EXPECT_TRUE(game.shows("DailyBanner"));
+        EXPECT_FALSE(game.shows("RewardPanel"));
+        game.kill();
     }
     TestGame game{data, on("2031-03-11")};
     game.run("until 3 shown DailyShot/Panel/Play");

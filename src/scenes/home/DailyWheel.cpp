@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/core/LevelLoader.h"
 #include "game/home/economy/AnimacionCobrar.h"
 #include "game/home/economy/Products.h"
@@ -185,12 +186,12 @@ Object& addDisc(Object& content, RuletaLevel& wheel) {
     addMesh(disc, "Hub", hub.finish(), makeMaterial({.color = Color::hex(0xFFE35C), .specular = 0.8F}));
     addSegments(disc, wheel);
 
-    // Two squares, one turned on the other, stop the ball on the wheel.
+    // Two squares, one turned on the other, stop the ball on the wheel. Untagged, they let a ball that rides the
+    // wheel keep its hold.
     for (const float turn : {0.0F, 45.0F}) {
         Object& face = disc.addChild("Stop", {0, 0, 0.04F});
         face.setLocalEuler({0, 0, turn});
         face.setLayer(field::kUnaimedLayer);
-        face.tag = tags::kNet;
         face.add<BoxCollider>(Vec3{1.41F * kDiscRadius, 1.41F * kDiscRadius, 0.08F}).bounciness = 0;
     }
     return disc;
@@ -226,18 +227,19 @@ void addRewardPanel(Object& canvas, RuletaLevel& wheel) {
     panel.setActive(false);
     wheel.RewardPanel = panel;
 
-    Object& won = addRect(panel, "Won", place::top({0, -34}, {200, 50}));
-    wheel.RewardImage = kit::icon(won, "Icon", "coin", place::left({30, 0}, {44, 44}));
-    wheel.RewardAmount = kit::title(won, "Amount", literal(), place::fill(60, 0, 0, 0), 32).colored(kit::kGold);
-    wheel.DailyShotUsed = kit::sentence(panel, "Used", "Daily.Used", place::band(1, -12, 46, 16), 14).object();
+    Object& won = addRect(panel, "Won", place::top({0, -40}, {200, 56}));
+    wheel.RewardImage = kit::icon(won, "Icon", "coin", place::left({30, 0}, {48, 48}));
+    wheel.RewardAmount = kit::title(won, "Amount", literal(), place::fill(64, 0, 0, 0), 34).colored(kit::kGold);
+    wheel.DailyShotUsed = kit::sentence(panel, "Used", "Daily.Used", place::band(1, -40, 50, 18), 14).object();
 
-    const Place left = place::bottom({-72, 36}, {132, 50});
-    const Place right = place::bottom({72, 36}, {132, 50});
-    Button& buy = kit::labelledButton(panel, "Buy", "cart", literal(), left, kit::kGold);
+    // Side by side, and the one that buys alone in the middle.
+    Object& buttons = addRect(panel, "Buttons", place::bottom({0, 38}, {280, 50}));
+    buttons.add<LayoutGroup>(LayoutGroup::Flow::Row, 12);
+    Button& buy = kit::labelledButton(buttons, "Buy", "cart", literal(), place::centre({}, {150, 50}), kit::kGold);
     buy.onClick([] { Purchaser::BuyProductID("ruletin"); });
     kit::labelOf(buy).object().add<AutoPricer>().productIDandroid = "ruletin";
 
-    Button& use = kit::labelledButton(panel, "Use", "ball", "Daily.UseShot", right, kit::kGreen);
+    Button& use = kit::labelledButton(buttons, "Use", "ball", "Daily.UseShot", place::centre({}, {118, 50}));
     use.onClick(wheel, &RuletaLevel::OnPremiumPurchased, false);
     wheel.PremiumButtonPurchasedTapadera = use.object();
     wheel.premiumCount = kit::badge(use.object(), "×0", kit::kRed);

@@ -85,13 +85,15 @@ Hub addModeHub(const Home& home, const BottomPanel& bottom) {
     bottom.menuTab.onClick(select, &MainMenuSelect::Show);
 
     home.economy.shop.mainMenu = select.object();
-    hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGold).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
-
     Object& dailyShot = addDailyShotPopUp(home.canvas, home.loader).object();
-    Button& wheel = hub.addShortcut("DailyShot", "wheel", "Daily.Title", kit::kRed);
+    Button& wheel = hub.addShortcut("DailyShot", "target", "Daily.Title", kit::kGold);
     wheel.onClick(dailyShot, &Object::setActive, true);
-    // It sways for as long as today's shot is there to take.
-    select.Ruletines = {kit::playWhenShown(wheel.object(), kit::wiggle())};
+    // While today's shot is there to take, the button sways and wears a mark, which shows only as it plays.
+    Object& mark = *kit::badge(wheel.object(), "!").object().parent();
+    mark.add<CanvasGroup>().alpha = 0;
+    select.Ruletines = {kit::playWhenShown(wheel.object(), kit::wiggle()),
+                        kit::playWhenShown(mark, kit::pulse().track({{0, 1}}, setAlpha))};
+    hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGrey).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
     return hub;
 }
 

@@ -83,6 +83,7 @@ void RuletaLevel::start() {
     if (prefs().getInt(RuletaHome::KeyDayDailyShot, -1) == todaysDayOfYear()) {
         DailyShotUsed->setActive(true);
         RewardAmount->object().setActive(false);
+        RewardImage->object().setActive(false);
         RewardPanel->setActive(true);
         RuletaDiaria->setActive(false);
         RuletaPremium->setActive(true);
@@ -111,6 +112,7 @@ Routine RuletaLevel::walker() {
 }
 
 void RuletaLevel::update() {
+    if (ridingOn) Shoot::share->_ball->object().setPosition(ridingOn->position() + rideOffset);
     // The man walks the wheel for as long as he is in a step; to his right is to the player's left.
     const Animator& figure = *RuletinAnimator;
     float direction = 0;
@@ -121,7 +123,7 @@ void RuletaLevel::update() {
 
 void RuletaLevel::BallOnWheel(Vec3 point) {
     const Vec3 off = point - wheelCentre->position();
-    if (gajos.empty() || !firstHit || glm::length(Vec2{off}) > wheelRadius + field::kBallRadius) return;
+    if (gajos.empty() || !firstHit || glm::length(Vec2{off}) > wheelRadius) return;
     const float share = 360.0F / static_cast<float>(gajos.size());
     const float clockwise = std::fmod(glm::degrees(std::atan2(off.x, off.y)) + 360.0F + share / 2, 360.0F);
     const auto index = std::min(static_cast<std::size_t>(clockwise / share), gajos.size() - 1);
@@ -161,18 +163,20 @@ void RuletaLevel::GajoHit(GajoRuleta& gajo) {
     RewardImage->sprite = gajo.RewardImage->sprite;
     RewardAmount->text = "+" + std::to_string(gajo.Amount);
     RewardAmount->object().setActive(true);
+    RewardImage->object().setActive(true);
     DailyShotUsed->setActive(false);
     RewardPanel->setActive(true);
     RewardPanel->require<Animation>().play();
 
+    // The ball rides the wheel, in front of the segment, until the next kick is prepared.
     RigidBody& ball = *Shoot::share->_ball;
-    ballParent = ball.object().parent();
-    ball.object().setParent(&gajo.object());
+    ridingOn = gajo.object();
     ball.isKinematic = true;
     ball.useGravity = false;
     ball.velocity = {};
     const Vec3 at = ball.object().position();
-    ball.object().setPosition({at.x, at.y, gajo.object().position().z});
+    rideOffset = Vec3{at.x, at.y, gajo.object().position().z - field::kBallRadius} - gajo.object().position();
+    ball.object().setPosition(gajo.object().position() + rideOffset);
 
     RuletinAnimator->setTrigger("Hype");
     if (const auto cheer = object().get<AudioSource>()) cheer->play();
@@ -197,11 +201,9 @@ Routine RuletaLevel::glow(Ref<MeshRenderer> segment) {
 void RuletaLevel::ShootFailed() { RuletinAnimator->setTrigger("NoDedo"); }
 
 void RuletaLevel::EndTurn() {
-    if (!ballParent) return;
+    if (!std::exchange(ridingOn, nullptr)) return;
     firstHit = true;
     RigidBody& ball = *Shoot::share->_ball;
-    ball.object().setParent(ballParent);
-    ballParent = nullptr;
     ball.isKinematic = true;
     // The kick takes the body off its rails; it must fall again then.
     ball.useGravity = true;

@@ -92,7 +92,9 @@ private:
     Routine glow(Ref<MeshRenderer> segment);
     void showPremiumButton() const;
 
-    Object* ballParent = nullptr;
+    /// The segment that the ball rides, from a paid hit until the next kick.
+    Ref<Object> ridingOn;
+    Vec3 rideOffset{};
     bool premiumOpen = false;
 };
 
