@@ -77,7 +77,7 @@ void RouletteScript::stop() {
     BigText->text = localized(prize ? "Button.Collect" : "Button.Close");
 }
 
-void RouletteScript::playSounds() const {
+void RouletteScript::loadDiamondSound() const {
     for (const auto& source : audioSource) {
         if (source) source->clip = diamondSound;
     }
@@ -87,7 +87,7 @@ void RouletteScript::Collect() {
     // The collect button stays on screen while the buttons fold away; it pays once.
     if (paying || !buttonsParent->activeSelf()) return;
     paying = true;
-    playSounds();
+    loadDiamondSound();
     if (rew == kSmall || rew == kBig) {
         GiveReward();
     } else {
@@ -134,7 +134,7 @@ void RouletteScript::DoRespin() {
 }
 
 void RouletteScript::DoCollectx2() {
-    playSounds();
+    loadDiamondSound();
     if (rew == kSmall || rew == kBig) {
         startRoutine(Duplicate());
     } else {

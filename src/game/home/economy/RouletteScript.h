@@ -71,7 +71,8 @@ private:
     void UpdateTexts() const;
     /// The amounts turn round with the disc, but stay readable.
     void keepUpright() const;
-    void playSounds() const;
+    /// Both sources take the diamonds' chime.
+    void loadDiamondSound() const;
 
     int soundsMade = 0;
     bool paying = false;
