@@ -42,7 +42,7 @@ Object& addOffer(Object& parent, VideoAds& videos, VideoAds::Kind kind, const ch
 }
 
 void addButtons(Object& root, RouletteScript& wheel, VideoAds& videos) {
-    Object& buttons = addRect(root, "Buttons", place::centre({0, -178}, {300, 60}));
+    Object& buttons = addRect(root, "Buttons", place::centre({0, -196}, {300, 60}));
     kit::playWhenShown(buttons, kit::popIn())
         .addClip(AnimationClip{"RuletaMultiButtonsOut"}.scale({{0, 1}, {0.3F, 0, Ease::InBack}}));
     wheel.buttonsParent = buttons;
@@ -87,8 +87,8 @@ RouletteScript& addPrizeWheel(Object& parent, const Economy& economy) {
                                                                                            })));
 
     auto& wheel = root.add<RouletteScript>();
-    kit::ribbon(root, "Title", "Wheel.Title", place::centre({0, 196}, {262, 48}), kit::kGold);
-    Object& stand = addRect(root, "Wheel", place::centre({0, 4}, {kDiscSize, kDiscSize}));
+    kit::ribbon(root, "Title", "Wheel.Title", place::centre({0, 150}, {262, 48}), kit::kGold);
+    Object& stand = addRect(root, "Wheel", place::centre({0, -20}, {kDiscSize, kDiscSize}));
     kit::glow(stand, place::centre({}, Vec2{kDiscSize * 1.45F}), kit::kGold.top.withAlpha(0.55F));
     kit::rays(stand, place::centre({}, Vec2{kDiscSize * 1.6F}), kWhite.withAlpha(0.18F));
     Object& disc = kit::picture(stand, "Disc", "Home/prize-wheel", place::fill()).object();
