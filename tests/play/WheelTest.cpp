@@ -150,6 +150,24 @@ TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
     game.run("until 3 shown DailyShot/Panel/Play");
 }
 
+TEST_F(Wheels, TheDaysFreeShotGoesBeforeAHeldPremiumShot) {
+    writeSave(data, careerSave(14));
+    writePreferences(data, R"({"GDPR": 1, "PremiumShot": 1})");
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    enterTheWheel(game);
+    const Balances daily = kickAtTheWheel(game);
+    EXPECT_EQ(daily.coins + daily.diamonds + daily.hearts + daily.fireballs, rewardShown(game));
+    EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 1);
+    EXPECT_EQ(eventsNamed(data, "RuletinNormal").size(), 1);
+
+    doubleTap(game, "RewardPanel/Buttons/Use");
+    const Balances premium = kickAtTheWheel(game);
+    EXPECT_EQ(premium.coins + premium.diamonds + premium.hearts + premium.fireballs, rewardShown(game));
+    EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 0);
+    EXPECT_EQ(eventsNamed(data, "RuletinPremium").size(), 1);
+}
+
 TEST_F(Wheels, AThreeStarLevelSpinsForDiamondsThatAVideoDoubles) {
     writeSave(data, careerSave(14));
     int prize = 0;

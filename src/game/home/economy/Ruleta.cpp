@@ -211,6 +211,8 @@ void RuletaLevel::EndTurn() {
     currentPos = 0;
     RuletaDiaria->setActive(false);
     RuletaPremium->setActive(true);
+    // A premium shot bought before the day's free one was kicked is next; the prize panel must not hold it up.
+    if (shotOpen()) RewardPanel->setActive(false);
 }
 
 void RuletaLevel::OnPremiumPurchased(bool inapp) {
