@@ -201,7 +201,8 @@ Object& addCarrier(World& world, const Pitch& pitch, RuletaLevel& wheel) {
     Object& content = world.create("DailyWheel", {0, 0, kWalkZ});
     Object& man = content.addChild("Carrier");
     man.setLocalEuler({0, 180, 0});
-    addFootballer(man, pitch.kickerOutfit);
+    // Forty metres away, he needs no close look.
+    addFootballer(man, pitch.kickerOutfit, FigureBuild::Light);
     man.add<Animator>(carrierController());
     addDisc(content, wheel);
 
