@@ -4,6 +4,7 @@
 #include "game/home/economy/CoinToTarget.h"
 #include "game/home/economy/Flyers.h"
 #include "game/home/economy/RewardPerTime.h"
+#include "game/home/economy/RouletteScript.h"
 #include "game/home/menus/ClipHelpers.h"
 #include "game/home/menus/Progress.h"
 #include "game/home/menus/TopBarControl.h"
@@ -44,6 +45,19 @@ TEST(HomeRules, FollowThePlayersProgress) {
     player.topCornerGoals = 11;
     reconcileShotCounts(player);
     EXPECT_EQ(player.totalShoots, 11);
+}
+
+TEST(PrizeWheel, StopsOnTheSectorUnderThePointerAndPaysInAboutTwentyDiamonds) {
+    using Wheel = RouletteScript;
+    const std::vector<std::pair<float, Wheel::Sector>> stops{
+        {0, Wheel::kSmall},   {45, Wheel::kSmall},  {45.5F, Wheel::kLoseRight},
+        {135, Wheel::kBig},   {225, Wheel::kBig},   {225.5F, Wheel::kLoseLeft},
+        {315, Wheel::kSmall}, {719, Wheel::kSmall}, {-90, Wheel::kLoseLeft}};
+    for (const auto& [angle, sector] : stops) EXPECT_EQ(Wheel::sectorAt(angle), sector) << angle;
+
+    // The worth of each diamond: a prize of 31 flies as 16 of 2, and 32 are credited.
+    for (const auto& [prize, load] : std::vector<std::pair<int, int>>{{10, 1}, {20, 1}, {31, 2}, {50, 2}, {40, 2}})
+        EXPECT_EQ(Wheel::diamondLoad(prize), load) << prize;
 }
 
 TEST(StarChests, FillInOrderAndNeverLowerAnItem) {

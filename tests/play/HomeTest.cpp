@@ -19,6 +19,7 @@ protected:
     }
 
     static void openMap(Playtest& game) {
+        declineDailyShot(game);
         game.tap("Hub/Career");
         game.run("wait 1");
     }
@@ -39,8 +40,11 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
         player.kickWell();
         game.ask("until 6 ready");
     }
+    // Three stars spin the prize wheel first.
+    game.tap("PrizeWheel/Buttons/Collect", 30);
     game.tap("Result/Panel/Collect", 30);
     passAdsUntil(game, "scene Home");
+    declineDailyShot(game);
 
     // The first of three stars fills the chest. Collecting at once must not strand the other two.
     game.run("until 6 shown Opening/Collect");
@@ -131,6 +135,7 @@ TEST_F(Home, TheHubLeadsToTheModesAndComesBack) {
     TestGame game{data, {"--scene", "Home", "--settings", settings}};
     game.tap("CrossPromo/Window/Panel/Play");
     EXPECT_THAT(game.log(), HasSubstr("https://racing.example"));
+    declineDailyShot(game);
     EXPECT_FALSE(game.shows("Banner/Strip"));
 
     for (int visit = 0; visit < 2; ++visit) {

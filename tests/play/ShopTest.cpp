@@ -26,6 +26,7 @@ protected:
     }
 
     static void enter(Playtest& game) {
+        declineDailyShot(game);
         game.tap("Hub/Shortcuts/Shop");
         game.run("wait 0.5");
     }

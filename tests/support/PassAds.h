@@ -29,3 +29,15 @@ inline void confirmPurchase(Playtest& game) {
 }
 
 } // namespace tc
+
+namespace tc {
+
+/// The home screen offers the day's free shot at the prize wheel once a run; this turns it down.
+inline void declineDailyShot(Playtest& game) {
+    if (game.ask("until 1 shown DailyShot/Panel/Close")["ok"]) {
+        game.tap("DailyShot/Panel/Close");
+        game.run("wait 0.3");
+    }
+}
+
+} // namespace tc

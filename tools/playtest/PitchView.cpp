@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/career/LevelManager.h"
+#include "game/home/economy/Ruleta.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/judge/GoalDetermine.h"
 #include "game/shooting/targets/BoxScript.h"
@@ -56,11 +57,9 @@ Json describeTargets() {
             for (const Vec3& hole : wall->holes()) holes.push_back(toJson(hole));
         }
     }
-    return {{"boards", placesOf<DianaScript>()},
-            {"hoops", placesOf<circleScript>()},
-            {"boxes", boxes},
-            {"holes", holes},
-            {"wall", placesOf<BarreraScript>()}};
+    return {
+        {"boards", placesOf<DianaScript>()}, {"hoops", placesOf<circleScript>()}, {"boxes", boxes}, {"holes", holes},
+        {"wall", placesOf<BarreraScript>()}, {"wheels", placesOf<WheelFace>()}};
 }
 
 } // namespace

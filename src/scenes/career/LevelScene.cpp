@@ -9,9 +9,11 @@
 #include "game/career/level/DebugLevelSource.h"
 #include "game/career/tutorial/TutorialPhases.h"
 #include "game/core/Localization.h"
+#include "game/home/economy/Ruleta.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "scenes/career/LevelHud.h"
 #include "scenes/career/LevelParts.h"
+#include "scenes/home/DailyWheel.h"
 #include "scenes/home/Economy.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/pitch/Pitch.h"
@@ -42,7 +44,8 @@ void buildLevel(World& world) {
     const Pitch pitch = buildPitch(world);
     const Economy economy = addEconomy(world);
     addDebugLevel(world);
-    LevelManager& level = addLevelManager(world.create("LevelManager"), pitch, addLoadingScreen(world));
+    LevelLoader& loader = addLoadingScreen(world);
+    LevelManager& level = addLevelManager(world.create("LevelManager"), pitch, loader);
     level.finalWhistle = level.object().add<AudioSource>(assets::sound("Sound/whistle"));
     makeRoomForBanner(pitch.distance.object());
 
@@ -56,6 +59,11 @@ void buildLevel(World& world) {
     addTournament(stage, result);
     result.object().bringToFront();
     addPauseWindow(stage.canvas, level, economy);
+
+    RuletaLevel& wheel = addDailyWheel(stage.canvas, pitch, economy, loader);
+    for (const auto& control : level.ToDisableOnTournament) wheel.ToDeactivate.push_back(control);
+    // Its pause window leads out at the price of hearts; the wheel's own exit is free.
+    wheel.ToDeactivate.push_back(economy.bar.settingsButton.object());
 
     level.continueWindow = offer.object();
     showWhatIsAtStake(offer, level);

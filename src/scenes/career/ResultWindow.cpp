@@ -5,10 +5,12 @@
 #include "game/career/level/AfterGameScript.h"
 #include "game/career/level/RewardFlight.h"
 #include "game/home/ads/VideoAds.h"
+#include "game/home/economy/RouletteScript.h"
 #include "game/shooting/camera/CameraManager.h"
 #include "scenes/career/Celebration.h"
 #include "scenes/career/LevelParts.h"
 #include "scenes/home/Economy.h"
+#include "scenes/home/PrizeWheel.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/pitch/Pitch.h"
 
@@ -166,6 +168,13 @@ AfterGameScript& addResultWindow(const LevelStage& stage) {
     result.finalCoin = result.totalCoinsAmountText->object().parent()->find("Icon");
     addButtons(body, result, stage.economy.videoAds);
     addConfetti(*result.wonArt);
+
+    RouletteScript& wheel = addPrizeWheel(root, stage.economy);
+    wheel.onDone = guarded(result, [&result] { result.showEndButtons(); });
+    result.spinWheel = guarded(wheel, [&wheel] {
+        wheel.object().setActive(true);
+        wheel.SpinFirst();
+    });
     return result;
 }
 

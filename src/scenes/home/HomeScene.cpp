@@ -2,10 +2,12 @@
 // the other modes, and the hub. The shop and the top bar, on a canvas of their own, lie over them all.
 #include "scenes/home/HomeScene.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "game/career/LevelSystem.h"
 #include "game/career/map/LevelDetails.h"
 #include "game/home/economy/ChestRewardController.h"
+#include "game/home/economy/Ruleta.h"
 #include "game/home/economy/ShopScript.h"
 #include "game/home/menus/BotWindowScript.h"
 #include "game/home/menus/HomeStartActionController.h"
@@ -17,6 +19,7 @@
 #include "scenes/career/CareerLists.h"
 #include "scenes/career/CareerMap.h"
 #include "scenes/home/BottomPanel.h"
+#include "scenes/home/DailyWheel.h"
 #include "scenes/home/Economy.h"
 #include "scenes/home/Freebies.h"
 #include "scenes/home/Hub.h"
@@ -82,7 +85,15 @@ Hub addModeHub(const Home& home, const BottomPanel& bottom) {
     bottom.menuTab.onClick(select, &MainMenuSelect::Show);
 
     home.economy.shop.mainMenu = select.object();
-    hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGold).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
+    Object& dailyShot = addDailyShotPopUp(home.canvas, home.loader).object();
+    Button& wheel = hub.addShortcut("DailyShot", "target", "Daily.Title", kit::kGold);
+    wheel.onClick(dailyShot, &Object::setActive, true);
+    // While today's shot is there to take, the button sways and wears a mark, which shows only as it plays.
+    Object& mark = *kit::badge(wheel.object(), "!").object().parent();
+    mark.add<CanvasGroup>().alpha = 0;
+    select.Ruletines = {kit::playWhenShown(wheel.object(), kit::wiggle()),
+                        kit::playWhenShown(mark, kit::pulse().track({{0, 1}}, setAlpha))};
+    hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGrey).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
     return hub;
 }
 

@@ -1,0 +1,238 @@
+#include "client/ScriptedPlayer.h"
+#include "support/Balances.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace tc {
+namespace {
+
+/// 10 March.
+constexpr int kDayOfYear = 69;
+
+class Wheels : public testing::Test {
+protected:
+    static std::vector<std::string> on(const std::string& day) {
+        return {"--scene", "Home", "--now", day + "T12:00:00Z"};
+    }
+
+    static void enterTheWheel(Playtest& game) {
+        game.tap("DailyShot/Panel/Play");
+        passAdsUntil(game, "scene Level1");
+        game.run("wait 1.5");
+    }
+
+    /// Kicks at the wheel until the ball touches it, and answers what that paid. Misses cost nothing.
+    static Balances kickAtTheWheel(Playtest& game) {
+        ScriptedPlayer player{game, {.error = 0}};
+        const Balances before = balancesOf(game);
+        for (int kick = 0; kick < 20; ++kick) {
+            game.ask("until 8 ready");
+            const Json wheel = game.state()["targets"]["wheels"].at(0);
+            player.kickAt({wheel[0], wheel[1], wheel[2]}, Route::Any);
+            game.run("wait 1.8");
+            if (onTheWheel(game)) return balancesOf(game) - before;
+        }
+        ADD_FAILURE() << "The wheel was never hit";
+        return {};
+    }
+
+    /// The ball rides the wheel until the next kick is prepared.
+    static bool onTheWheel(Playtest& game) {
+        const Json state = game.state();
+        const double z = state["ball"]["position"][2];
+        return std::abs(z - state["targets"]["wheels"].at(0)[2].get<double>()) < 0.5;
+    }
+
+    static int rewardShown(Playtest& game) { return std::stoi(game.text("RewardPanel/Won/Amount").substr(1)); }
+
+    /// Plays a career level to three stars, until its prize wheel has stopped.
+    static void winAndSpin(Playtest& game) {
+        ScriptedPlayer player{game, {.error = 0}};
+        while (!game.state()["level"]["gameDone"]) {
+            player.kickWell();
+            game.ask("until 6 ready");
+        }
+        game.run("until 12 shown PrizeWheel/Buttons/Collect");
+    }
+
+    /// The prize under the pointer, which is the one nearer the top of the screen.
+    static int prizeUnderThePointer(Playtest& game) {
+        double top = -1;
+        std::string amount;
+        const Json screen = game.run("ui");
+        for (const Json& text : screen["texts"]) {
+            const std::string path = text["path"];
+            if (!path.ends_with("Disc/Small/Amount") && !path.ends_with("Disc/Big/Amount")) continue;
+            if (const double y = text["rect"][1]; y > top) {
+                top = y;
+                amount = text["text"];
+            }
+        }
+        return std::stoi(amount);
+    }
+
+    static std::string collectCaption(Playtest& game) { return game.text("PrizeWheel/Buttons/Collect/Face/Label"); }
+
+    ScratchFolder data;
+};
+
+TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
+    writeSave(data, careerSave(14));
+    {
+        TestGame game{data, on("2030-03-10")};
+        game.run("until 3 shown DailyShot/Panel/Play");
+        enterTheWheel(game);
+        EXPECT_TRUE(game.shows("DailyBanner"));
+        EXPECT_FALSE(game.shows("TopBar/Settings"));
+
+        const Balances daily = kickAtTheWheel(game);
+        EXPECT_EQ(daily.coins + daily.diamonds + daily.hearts + daily.fireballs, rewardShown(game));
+        EXPECT_EQ(game.state()["prefs"]["DayDailyShot"], kDayOfYear);
+        EXPECT_EQ(eventsNamed(data, "RuletinNormal").size(), 1);
+
+        // Today's shot is used: the panel keeps the ball until a premium shot is opened.
+        game.run("wait 3");
+        EXPECT_FALSE(game.ask("until 3 ready")["ok"]);
+        EXPECT_FALSE(game.shows("RewardPanel/Buttons/Use"));
+        game.tap("RewardPanel/Buttons/Buy");
+        game.tap("StoreSheet/Panel/Cancel");
+        EXPECT_EQ(game.state()["prefs"].value("PremiumShot", 0), 0);
+        EXPECT_TRUE(game.shows("RewardPanel/Buttons/Buy"));
+
+        doubleTap(game, "RewardPanel/Buttons/Buy");
+        confirmPurchase(game);
+        EXPECT_FALSE(game.shows("RewardPanel"));
+        EXPECT_TRUE(game.shows("PremiumBanner"));
+        const Balances premium = kickAtTheWheel(game);
+        EXPECT_EQ(premium.coins + premium.diamonds + premium.hearts + premium.fireballs, rewardShown(game));
+        EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 0);
+        EXPECT_EQ(eventsNamed(data, "RuletinPremium").size(), 1);
+        EXPECT_EQ(readSave(data).coins, static_cast<float>(daily.coins + premium.coins));
+        game.kill();
+    }
+    // A premium shot bought in the shop waits for a day whose free shot is used.
+    const Json prefs = Json::parse(data.read("preferences.json"));
+    writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", prefs["DayDailyShot"]}, {"PremiumShot", 1}}.dump());
+    {
+        // The same day, a year later, counts as today; the popup stays shut, and the wheel says so.
+        TestGame game{data, on("2031-03-10")};
+        game.run("wait 2");
+        EXPECT_FALSE(game.shows("DailyShot/Panel"));
+        game.tap("Hub/Shortcuts/DailyShot");
+        enterTheWheel(game);
+        EXPECT_TRUE(game.shows("RewardPanel/Used"));
+        doubleTap(game, "RewardPanel/Buttons/Use");
+        EXPECT_TRUE(game.shows("PremiumBanner"));
+        EXPECT_FALSE(game.shows("RewardPanel"));
+        kickAtTheWheel(game);
+        EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 0);
+        EXPECT_FALSE(game.shows("RewardPanel/Buttons/Use"));
+        game.tap("DailyWheel/Exit");
+        passAdsUntil(game, "scene Home");
+
+        // Midnight passes while the game is in the background: tomorrow's shot is open.
+        game.run("background 43200");
+        // Back from a level, the map offers the next one.
+        game.run("until 5 shown LevelDetails/Panel/Close");
+        game.tap("LevelDetails/Panel/Close");
+        game.tap("Tabs/Menu");
+        game.run("wait 1");
+        game.tap("Hub/Shortcuts/DailyShot");
+        enterTheWheel(game);
+        EXPECT_TRUE(game.shows("DailyBanner"));
+        EXPECT_FALSE(game.shows("RewardPanel"));
+        game.kill();
+    }
+    TestGame game{data, on("2031-03-11")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+}
+
+TEST_F(Wheels, TheDaysFreeShotGoesBeforeAHeldPremiumShot) {
+    writeSave(data, careerSave(14));
+    writePreferences(data, R"({"GDPR": 1, "PremiumShot": 1})");
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    enterTheWheel(game);
+    const Balances daily = kickAtTheWheel(game);
+    EXPECT_EQ(daily.coins + daily.diamonds + daily.hearts + daily.fireballs, rewardShown(game));
+    EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 1);
+    EXPECT_EQ(eventsNamed(data, "RuletinNormal").size(), 1);
+
+    doubleTap(game, "RewardPanel/Buttons/Use");
+    const Balances premium = kickAtTheWheel(game);
+    EXPECT_EQ(premium.coins + premium.diamonds + premium.hearts + premium.fireballs, rewardShown(game));
+    EXPECT_EQ(game.state()["prefs"]["PremiumShot"], 0);
+    EXPECT_EQ(eventsNamed(data, "RuletinPremium").size(), 1);
+}
+
+TEST_F(Wheels, AThreeStarLevelSpinsForDiamondsThatAVideoDoubles) {
+    writeSave(data, careerSave(14));
+    int prize = 0;
+    {
+        TestGame game{data, {"--level", "4", "--seed", "1"}};
+        winAndSpin(game);
+        ASSERT_EQ(collectCaption(game), "Collect");
+        prize = prizeUnderThePointer(game);
+        EXPECT_THAT(prize, testing::AnyOf(4, 8));
+        EXPECT_EQ(game.text("Disc/Small/Amount"), "4");
+
+        // A video cut short doubles nothing, and leaves the offer open.
+        const Balances before = balancesOf(game);
+        game.tap("PrizeWheel/Buttons/Again");
+        game.run("wait 0.6");
+        game.tap("DoubleOffer/Panel/Buy");
+        game.run("wait 2");
+        game.run("background 60");
+        game.tap("Ad/Close");
+        game.run("wait 0.2");
+        EXPECT_TRUE(game.shows("DoubleOffer/Panel"));
+        EXPECT_EQ(game.text("Disc/Small/Amount"), "4");
+
+        doubleTap(game, "DoubleOffer/Panel/Buy");
+        watchVideo(game);
+        game.run("wait 1.2");
+        EXPECT_EQ(game.text("Disc/Small/Amount"), "8");
+        EXPECT_EQ(game.text("Disc/Big/Amount"), "16");
+        EXPECT_FALSE(game.shows("PrizeWheel/Buttons/Again"));
+        EXPECT_EQ(eventsNamed(data, "Roulette_collectX2"),
+                  (std::vector<Json>{{{"Completed_levels", 14}, {"Scene", "Level1"}, {"Previous_purchases", 0}}}));
+
+        doubleTap(game, "PrizeWheel/Buttons/Collect");
+        game.run("until 4 shown Result/Panel/Collect");
+        game.run("wait 1");
+        EXPECT_EQ(balancesOf(game) - before, Balances{.diamonds = 2 * prize});
+        EXPECT_FALSE(game.shows("PrizeWheel"));
+        game.tap("Result/Panel/Collect");
+        passAdsUntil(game, "scene Home");
+        game.kill();
+    }
+    EXPECT_EQ(readSave(data).diamonds, static_cast<float>(50 + 2 * prize));
+}
+
+TEST_F(Wheels, ALosingStopBuysAnotherSpinWithAVideoAndClosesEmptyHanded) {
+    writeSave(data, careerSave(14));
+    TestGame game{data, {"--level", "4", "--seed", "3"}};
+    winAndSpin(game);
+    ASSERT_EQ(collectCaption(game), "Close");
+    const Balances before = balancesOf(game);
+    game.tap("PrizeWheel/Buttons/Again");
+    game.run("wait 0.6");
+    doubleTap(game, "RespinOffer/Panel/Buy");
+    watchVideo(game);
+    EXPECT_FALSE(game.shows("RespinOffer"));
+    EXPECT_EQ(eventsNamed(data, "Roulette_spin_again").size(), 1);
+    game.run("until 5 shown PrizeWheel/Buttons/Collect");
+
+    const bool won = collectCaption(game) == "Collect";
+    const int prize = won ? prizeUnderThePointer(game) : 0;
+    doubleTap(game, "PrizeWheel/Buttons/Collect");
+    game.run("until 4 shown Result/Panel/Collect");
+    game.run("wait 1");
+    EXPECT_EQ(balancesOf(game) - before, Balances{.diamonds = prize});
+}
+
+} // namespace
+} // namespace tc
