@@ -87,7 +87,8 @@ Json describeLevel() {
             {"Paused", Level::Paused},
             {"EsMundial", Level::EsMundial()},
             {"EsOnline", Level::EsOnline()},
-            {"Ruleta", Level::Ruleta}};
+            {"Ruleta", Level::Ruleta},
+            {"stars", Level::Instance ? Level::Instance->trophyInt : 0}};
 }
 
 Json describePitch() {

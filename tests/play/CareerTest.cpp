@@ -1,0 +1,157 @@
+#include "client/ScriptedPlayer.h"
+#include "support/Balances.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace tc {
+namespace {
+
+using testing::ElementsAre;
+
+/// Where the ball's centre beats the keeper.
+constexpr glm::vec3 kTopRight{2.95F, 1.92F, 0};
+
+class Career : public testing::Test {
+protected:
+    void start(const std::vector<std::string>& flags = {"--offline"}) {
+        game.reset();
+        game.emplace(data, flags);
+        player.emplace(*game, PlayerSkill{.error = 0});
+    }
+
+    Json level() { return game->state()["level"]; }
+    Json saved() { return game->state()["player"]; }
+
+    /// Until the level has ended, with the kick that `kick` takes.
+    template <class Kick> void playOut(Kick kick) {
+        while (!level()["gameDone"]) {
+            kick();
+            game->ask("until 8 ready");
+        }
+    }
+
+    /// Answers the lessons in the order given.
+    std::vector<std::string> playTutorial() {
+        std::vector<std::string> lessons;
+        std::string lesson;
+        for (int kick = 0; kick < 20 && !level()["gameDone"]; ++kick) {
+            if (game->ask("until 1 shown Coach")["ok"]) {
+                lesson = game->text("Coach/Panel/Text");
+                if (lessons.empty() || lessons.back() != lesson) lessons.push_back(lesson);
+                game->run("wait 0.6");
+                game->tap("Coach/Panel/Ok");
+            }
+            if (lesson.starts_with("A fireball")) {
+                game->tap("Canvas/Fireball");
+                player->kickAt(kTopRight);
+            } else if (lesson.starts_with("Keep your finger")) {
+                player->kickAt({2.2F, 1, 0}, Route::Round);
+            } else {
+                player->kickAt(kTopRight);
+            }
+            game->ask("until 8 ready");
+        }
+        return lessons;
+    }
+
+    /// Once it has popped in, as a player would.
+    void press(const std::string& button) {
+        game->run("until 30 shown {}", button);
+        game->run("wait 0.5");
+        game->tap(button);
+    }
+
+    void miss() { player->kickAt({1, 4.5F, 0}, StrokeShape{}); }
+
+    void openLevel(int number) {
+        // Home may open the level by itself.
+        game->run("wait 4");
+        if (game->shows("Hub/Career")) game->tap("Hub/Career");
+        if (!game->ask("until 2 shown LevelDetails/Panel/Foot/Play")["ok"])
+            game->tap(fmt::format("Level ({})", number));
+        game->tap("LevelDetails/Panel/Foot/Play");
+        passAdsUntil(*game, "ready");
+    }
+
+    ScratchFolder data;
+    std::optional<TestGame> game;
+    std::optional<ScriptedPlayer> player;
+};
+
+TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItAll) {
+    writePreferences(data, R"({"GDPR": 1})");
+    start();
+    game->run("until 30 scene Level1");
+    game->run("until 3 shown Coach");
+    EXPECT_FALSE(game->shows("Tutorial/Skip")) << "the first lesson cannot be skipped";
+    const std::vector<std::string> lessons = playTutorial();
+    ASSERT_EQ(lessons.size(), 4);
+    EXPECT_THAT(lessons[1], testing::HasSubstr("corners"));
+    EXPECT_THAT(lessons[2], testing::HasSubstr("wall"));
+    EXPECT_THAT(lessons[3], testing::HasSubstr("fireball"));
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_THAT(saved()["passedLevelsStars"], ElementsAre(ElementsAre(3, 3)));
+    const double afterTutorial = saved()["coins"];
+    EXPECT_GT(afterTutorial, 0);
+
+    // Level 2 is won with the corners.
+    openLevel(2);
+    playOut([this] { player->kickWell(); });
+    EXPECT_GE(level()["stars"], 1);
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    ASSERT_EQ(saved()["passedLevelsStars"][0].size(), 3);
+
+    // Two levels of three stars fill the star chest.
+    game->tap("Opening/Collect", 10);
+
+    // Level 3 is missed five times, continued for three kicks more, and missed three times again.
+    openLevel(3);
+    const Balances before = balancesOf(*game);
+    playOut([this] { miss(); });
+    game->run("until 3 shown Continue/Panel/Yes");
+    EXPECT_EQ(game->text("Continue/Panel/Yes/Face/Price/Value"), "6");
+    game->tap("Continue/Panel/Yes");
+    EXPECT_EQ(level()["currShoots"], 3);
+    int extraKicks = 0;
+    playOut([&] {
+        miss();
+        ++extraKicks;
+    });
+    EXPECT_EQ(extraKicks, 3);
+    game->tap("Continue/Panel/No");
+    press("Result/Panel/Home");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(balancesOf(*game) - before, (Balances{.diamonds = -6, .hearts = -1}));
+    EXPECT_EQ(saved()["passedLevelsStars"][0].size(), 3) << "a failed level is not passed";
+
+    // The next try wins it, and with that the tutorial and the levels have scored the first mission's eight goals.
+    openLevel(3);
+    playOut([this] { player->kickWell(); });
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    const double coins = saved()["coins"];
+    press("Missions/Content/Mission 1/Offer/Collect");
+    game->run("wait 3");
+    EXPECT_EQ(saved()["currMission"], 2);
+    EXPECT_EQ(saved()["coins"], coins + 100);
+    EXPECT_THAT(saved()["passedLevelsStars"], ElementsAre(ElementsAre(3, 3, 3, 3)));
+
+    const Json kept = saved();
+    start();
+    game->run("until 30 scene Home");
+    const Json restarted = saved();
+    for (const char* field : {"passedLevelsStars", "coins", "hearts", "diamonds", "currMission"}) {
+        EXPECT_EQ(restarted[field], kept[field]) << field;
+    }
+    fmt::print("After the restart: stars {}, {} coins, {} hearts, {} diamonds\n", restarted["passedLevelsStars"].dump(),
+               restarted["coins"].get<double>(), restarted["hearts"].get<double>(),
+               restarted["diamonds"].get<double>());
+}
+
+} // namespace
+} // namespace tc
