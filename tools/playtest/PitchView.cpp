@@ -4,6 +4,7 @@
 #include "game/career/LevelManager.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/judge/GoalDetermine.h"
+#include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/targets/BoxScript.h"
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
@@ -56,7 +57,11 @@ Json describeTargets() {
             for (const Vec3& hole : wall->holes()) holes.push_back(toJson(hole));
         }
     }
+    Json keepers = Json::array();
+    if (GoalKeeper::share && GoalKeeper::share->object().activeInHierarchy())
+        keepers.push_back(toJson(GoalKeeper::share->object().position()));
     return {{"boards", placesOf<DianaScript>()},
+            {"keeper", keepers},
             {"hoops", placesOf<circleScript>()},
             {"boxes", boxes},
             {"holes", holes},
