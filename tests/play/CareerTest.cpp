@@ -153,5 +153,17 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
                restarted["diamonds"].get<double>());
 }
 
+TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
+    writeSave(data, careerSave(12));
+    for (const auto& [language, wanted] :
+         {std::pair{"English", "Score 3 goals in a top corner"}, {"German", "Schieße 3 Tore in einen Winkel"}}) {
+        writePreferences(data, fmt::format(R"({{"GDPR": 1, "CurrentLanguage": "{}"}})", language));
+        start({"--offline", "--scene", "Home + ChallengeMode"});
+        game->tap("Challenge 5/Play");
+        passAdsUntil(*game, "ready");
+        EXPECT_EQ(game->text("Objective 1/Text"), wanted);
+    }
+}
+
 } // namespace
 } // namespace tc
