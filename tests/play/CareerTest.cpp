@@ -112,17 +112,22 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
     // Level 3 is missed five times, continued for three kicks more, and missed three times again.
     openLevel(3);
     const Balances before = balancesOf(*game);
-    playOut([this] { miss(); });
+    int kicks = 0;
+    playOut([&] {
+        miss();
+        ++kicks;
+    });
+    EXPECT_EQ(kicks, 5) << "a level of five shots";
     game->run("until 3 shown Continue/Panel/Yes");
     EXPECT_EQ(game->text("Continue/Panel/Yes/Face/Price/Value"), "6");
     game->tap("Continue/Panel/Yes");
     EXPECT_EQ(level()["currShoots"], 3);
-    int extraKicks = 0;
+    kicks = 0;
     playOut([&] {
         miss();
-        ++extraKicks;
+        ++kicks;
     });
-    EXPECT_EQ(extraKicks, 3);
+    EXPECT_EQ(kicks, 3);
     game->tap("Continue/Panel/No");
     press("Result/Panel/Home");
     passAdsUntil(*game, "scene Home");

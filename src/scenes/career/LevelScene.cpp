@@ -44,7 +44,6 @@ void buildLevel(World& world) {
     addDebugLevel(world);
     LevelManager& level = addLevelManager(world.create("LevelManager"), pitch, addLoadingScreen(world));
     level.finalWhistle = level.object().add<AudioSource>(assets::sound("Sound/whistle"));
-    makeRoomForBanner(pitch.distance.object());
 
     const LevelStage stage{kit::canvas(world), level, pitch, economy};
     level.ToDisableOnTournament = {addScoreBar(stage), addFireballButton(stage.canvas, level, pitch, economy).object()};
