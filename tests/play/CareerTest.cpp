@@ -158,6 +158,34 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
                restarted["diamonds"].get<double>());
 }
 
+TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
+    SaveClass save = careerSave(3, 3);
+    save.hearts = 1;
+    save.energy.reset();
+    writeSave(data, save);
+    start({"--offline", "--level", "2"});
+    passAdsUntil(*game, "ready");
+    player->kickAt(kTopRight);
+    playOut([this] { miss(); });
+    game->tap("Continue/Panel/No");
+    EXPECT_EQ(level()["stars"], 1);
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["passedLevelsStars"][0][2], 3);
+
+    // Failing level 3 costs the last heart, and the replay that follows cannot be paid for.
+    start({"--offline", "--level", "3"});
+    passAdsUntil(*game, "ready");
+    playOut([this] { miss(); });
+    game->tap("Continue/Panel/No");
+    press("Result/Panel/Replay");
+    game->run("until 2 shown HeartsOffer/Panel");
+    game->run("wait 2");
+    EXPECT_EQ(game->state()["scene"], "Level1");
+    EXPECT_EQ(saved()["hearts"], 0);
+    EXPECT_TRUE(game->shows("Result/Panel/Replay")) << "the replay can be pressed again";
+}
+
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
     writeSave(data, careerSave(12));
     for (const auto& [language, wanted] :
