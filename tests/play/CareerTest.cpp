@@ -186,6 +186,34 @@ TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
     EXPECT_TRUE(game->shows("Result/Panel/Replay")) << "the replay can be pressed again";
 }
 
+TEST_F(Career, ACupIsWonRoundByRoundAndPaysItsCoinsOnce) {
+    writeSave(data, careerSave(11));
+    start({"--offline", "--level", "12"});
+    std::vector<std::string> rounds;
+    while (!game->shows("CupReward/Panel/Collect")) {
+        ASSERT_FALSE(game->shows("Lost/Panel")) << "the cup is lost after " << rounds.size() << " rounds";
+        if (game->shows("Bracket/Panel/Play")) {
+            rounds.push_back(game->text("Bracket/Panel/Ribbon/Face/Title"));
+            press("Bracket/Panel/Play");
+        } else if (game->shows("RoundWon/Panel/Continue")) {
+            press("RoundWon/Panel/Continue");
+        } else if (game->shows("FinalWon/Panel/Continue")) {
+            press("FinalWon/Panel/Continue");
+        } else if (game->ask("until 0.5 ready")["ok"]) {
+            player->kickWell();
+            continue;
+        }
+        // Until the window has closed.
+        game->run("wait 1");
+    }
+    EXPECT_THAT(rounds, ElementsAre("Quarter-finals", "Semi-finals", "Final", "Final"));
+    game->run("wait 0.6");
+    for (int press = 0; press < 5; ++press) game->ask("tap CupReward/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["coins"], 300);
+    EXPECT_EQ(saved()["passedLevelsStars"][0][12], 3);
+}
+
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
     writeSave(data, careerSave(12));
     for (const auto& [language, wanted] :
