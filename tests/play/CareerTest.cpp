@@ -66,13 +66,18 @@ protected:
 
     void miss() { player->kickAt({1, 4.5F, 0}, StrokeShape{}); }
 
-    void openLevel(int number) {
+    /// Presses its Play.
+    void chooseLevel(int number) {
         // Home may open the level by itself.
         game->run("wait 4");
         if (game->shows("Hub/Career")) game->tap("Hub/Career");
         if (!game->ask("until 2 shown LevelDetails/Panel/Foot/Play")["ok"])
             game->tap(fmt::format("Level ({})", number));
         game->tap("LevelDetails/Panel/Foot/Play");
+    }
+
+    void openLevel(int number) {
+        chooseLevel(number);
         passAdsUntil(*game, "ready");
     }
 
@@ -212,6 +217,34 @@ TEST_F(Career, ACupIsWonRoundByRoundAndPaysItsCoinsOnce) {
     passAdsUntil(*game, "scene Home");
     EXPECT_EQ(saved()["coins"], 300);
     EXPECT_EQ(saved()["passedLevelsStars"][0][12], 3);
+}
+
+TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
+    SaveClass save = careerSave(14);
+    save.hearts = 0;
+    save.energy.reset();
+    writeSave(data, save);
+    start({"--offline", "--scene", "Home"});
+    chooseLevel(15);
+    game->run("until 2 shown LivesReset/Panel/Confirm");
+    EXPECT_EQ(game->state()["scene"], "Home") << "the level is not played on credit";
+    press("LivesReset/Panel/Confirm");
+    game->run("until 5 scene Home");
+    game->run("wait 1");
+    const Json player = saved();
+    EXPECT_EQ(player["hearts"], player["maxHearts"]);
+    EXPECT_THAT(player["passedLevelsStars"][0],
+                testing::ElementsAreArray({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}));
+
+    // Training costs nothing.
+    writeSave(data, save);
+    start({"--offline", "--scene", "Home"});
+    game->run("wait 4");
+    if (game->shows("Hub/Career")) game->tap("Hub/Career");
+    press("Training");
+    passAdsUntil(*game, "ready");
+    EXPECT_EQ(level()["LevelInt"], 0);
+    EXPECT_EQ(saved()["hearts"], 0);
 }
 
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
