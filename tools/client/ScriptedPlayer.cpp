@@ -168,6 +168,8 @@ glm::vec3 ScriptedPlayer::leadBoard() {
     constexpr int kMostGlances = 40;
     constexpr float kClearOfKeeper = 2;
     constexpr float kFarthest = 2.5F;
+    /// Inside the middle ring, on the board's far side from a keeper who would reach its centre.
+    constexpr float kAwayFromKeeper = 0.45F;
     glm::vec3 aim{};
     for (int glance = 0; glance < kMostGlances && std::abs(aim.x) < kClearOfKeeper; ++glance) {
         const glm::vec3 before = seen("boards").front();
@@ -177,7 +179,7 @@ glm::vec3 ScriptedPlayer::leadBoard() {
         const float ahead = now.x + (now.x - before.x) / kGlance * view_.distance / view_.speed;
         aim = {std::clamp(ahead, -kFarthest, kFarthest), now.y, 0};
     }
-    return aim;
+    return seen("keeper").empty() ? aim : aim + glm::vec3{std::copysign(kAwayFromKeeper, aim.x), 0, 0};
 }
 
 void ScriptedPlayer::swipeAnyway(glm::vec3 target) {

@@ -5,6 +5,7 @@
 #include "game/home/economy/Ruleta.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/judge/GoalDetermine.h"
+#include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/targets/BoxScript.h"
 #include "game/shooting/targets/DianaScript.h"
 #include "game/shooting/targets/GoalSpotMode.h"
@@ -57,9 +58,16 @@ Json describeTargets() {
             for (const Vec3& hole : wall->holes()) holes.push_back(toJson(hole));
         }
     }
-    return {
-        {"boards", placesOf<DianaScript>()}, {"hoops", placesOf<circleScript>()}, {"boxes", boxes}, {"holes", holes},
-        {"wall", placesOf<BarreraScript>()}, {"wheels", placesOf<WheelFace>()}};
+    Json keepers = Json::array();
+    if (GoalKeeper::share && GoalKeeper::share->object().activeInHierarchy())
+        keepers.push_back(toJson(GoalKeeper::share->object().position()));
+    return {{"boards", placesOf<DianaScript>()},
+            {"keeper", keepers},
+            {"hoops", placesOf<circleScript>()},
+            {"boxes", boxes},
+            {"holes", holes},
+            {"wall", placesOf<BarreraScript>()},
+            {"wheels", placesOf<WheelFace>()}};
 }
 
 } // namespace
@@ -86,7 +94,8 @@ Json describeLevel() {
             {"Paused", Level::Paused},
             {"EsMundial", Level::EsMundial()},
             {"EsOnline", Level::EsOnline()},
-            {"Ruleta", Level::Ruleta}};
+            {"Ruleta", Level::Ruleta},
+            {"stars", Level::Instance ? Level::Instance->trophyInt : 0}};
 }
 
 Json describePitch() {

@@ -104,7 +104,6 @@ void buildChallengeLevel(World& world) {
         world.create("ChallengeLevelSettings").add<ChallengeLevelSettings>().SetLevel(challengeTable().front());
     const Pitch pitch = buildPitch(world, {.drivesTurns = false});
     const Economy economy = addEconomy(world);
-    makeRoomForBanner(pitch.distance.object());
     Button& leave = economy.bar.settingsButton.onClick(ChallengeLevelUI::LoadHome);
     const Ref<Object> sign = leave.face->find("Icon");
     sign->require<Image>().sprite = assets::texture("Icons/back");

@@ -47,7 +47,6 @@ void buildLevel(World& world) {
     LevelLoader& loader = addLoadingScreen(world);
     LevelManager& level = addLevelManager(world.create("LevelManager"), pitch, loader);
     level.finalWhistle = level.object().add<AudioSource>(assets::sound("Sound/whistle"));
-    makeRoomForBanner(pitch.distance.object());
 
     const LevelStage stage{kit::canvas(world), level, pitch, economy};
     level.ToDisableOnTournament = {addScoreBar(stage), addFireballButton(stage.canvas, level, pitch, economy).object()};

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/career/LevelManager.h"
+#include "game/core/Localization.h"
 
 namespace tc {
 
@@ -24,6 +25,17 @@ std::string ChallengeLevelSettings::Objective::ToString() const {
     std::string text = fmt::format("Marca {} goles{}", totalGoals, kWhere.at(static_cast<std::size_t>(area)));
     if (const auto hoops = std::ranges::count(requirements, REQUIREMENT_TYPE::ARO); hoops > 0)
         text += fmt::format(" pasando por {} ARO", hoops);
+    return text;
+}
+
+std::string ChallengeLevelSettings::Objective::describe() const {
+    // By `Area`; one that names no part of the goal takes any.
+    constexpr std::array kWhere{"Top",         "Left",    "Right",     "Normal", "CornerLeft",
+                                "CornerRight", "AnyArea", "AnyCorner", "AnyArea"};
+    std::string text = localized(fmt::format("Challenge.Goals.{}", kWhere.at(static_cast<std::size_t>(area))),
+                                 std::to_string(totalGoals));
+    if (const auto hoops = std::ranges::count(requirements, REQUIREMENT_TYPE::ARO); hoops > 0)
+        text += ' ' + localized("Challenge.Hoops", std::to_string(hoops));
     return text;
 }
 

@@ -27,8 +27,10 @@ public:
 
         bool isDone() const { return currentGoals >= totalGoals; }
         bool isServedBy(Area goalArea) const;
-        /// In Spanish, whatever the player's language.
+        /// In Spanish, whatever the player's language: the authors' form, which the level files and the log keep.
         std::string ToString() const;
+        /// In the player's language, for the screen.
+        std::string describe() const;
     };
 
     static constexpr int kCurrentPhase = -1;

@@ -12,7 +12,7 @@ namespace tc {
 
 void ChallengeObjectiveUI::show() const {
     const auto& shown = ChallengeLevelSettings::Instance->objectives.at(object().siblingIndex());
-    objective->text = shown.ToString();
+    objective->text = shown.describe();
     progress->text = fmt::format("{}/{}", shown.currentGoals, shown.totalGoals);
     progress->object().setActive(!shown.isDone());
     check->setActive(shown.isDone());

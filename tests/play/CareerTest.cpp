@@ -1,0 +1,263 @@
+#include "client/ScriptedPlayer.h"
+#include "support/Balances.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace tc {
+namespace {
+
+using testing::ElementsAre;
+
+/// Where the ball's centre beats the keeper.
+constexpr glm::vec3 kTopRight{2.95F, 1.92F, 0};
+
+class Career : public testing::Test {
+protected:
+    void start(const std::vector<std::string>& flags = {"--offline"}) {
+        game.reset();
+        game.emplace(data, flags);
+        player.emplace(*game, PlayerSkill{.error = 0});
+    }
+
+    Json level() { return game->state()["level"]; }
+    Json saved() { return game->state()["player"]; }
+
+    /// Until the level has ended, with the kick that `kick` takes.
+    template <class Kick> void playOut(Kick kick) {
+        while (!level()["gameDone"]) {
+            kick();
+            game->ask("until 8 ready");
+        }
+    }
+
+    /// Answers the lessons in the order given.
+    std::vector<std::string> playTutorial() {
+        std::vector<std::string> lessons;
+        std::string lesson;
+        for (int kick = 0; kick < 20 && !level()["gameDone"]; ++kick) {
+            if (game->ask("until 1 shown Coach")["ok"]) {
+                lesson = game->text("Coach/Panel/Text");
+                if (lessons.empty() || lessons.back() != lesson) lessons.push_back(lesson);
+                game->run("wait 0.6");
+                game->tap("Coach/Panel/Ok");
+            }
+            if (lesson.starts_with("A fireball")) {
+                game->tap("Canvas/Fireball");
+                player->kickAt(kTopRight);
+            } else if (lesson.starts_with("Keep your finger")) {
+                player->kickAt({2.2F, 1, 0}, Route::Round);
+            } else {
+                player->kickAt(kTopRight);
+            }
+            game->ask("until 8 ready");
+        }
+        return lessons;
+    }
+
+    /// Once it has popped in, as a player would.
+    void press(const std::string& button) {
+        game->run("until 30 shown {}", button);
+        game->run("wait 0.5");
+        game->tap(button);
+    }
+
+    void miss() { player->kickAt({1, 4.5F, 0}, StrokeShape{}); }
+
+    /// Presses its Play.
+    void chooseLevel(int number) {
+        // Home may open the level by itself.
+        game->run("wait 4");
+        if (game->shows("Hub/Career")) game->tap("Hub/Career");
+        if (!game->ask("until 2 shown LevelDetails/Panel/Foot/Play")["ok"])
+            game->tap(fmt::format("Level ({})", number));
+        game->tap("LevelDetails/Panel/Foot/Play");
+    }
+
+    void openLevel(int number) {
+        chooseLevel(number);
+        passAdsUntil(*game, "ready");
+    }
+
+    ScratchFolder data;
+    std::optional<TestGame> game;
+    std::optional<ScriptedPlayer> player;
+};
+
+TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItAll) {
+    writePreferences(data, R"({"GDPR": 1})");
+    start();
+    game->run("until 30 scene Level1");
+    game->run("until 3 shown Coach");
+    EXPECT_FALSE(game->shows("Tutorial/Skip")) << "the first lesson cannot be skipped";
+    const std::vector<std::string> lessons = playTutorial();
+    ASSERT_EQ(lessons.size(), 4);
+    EXPECT_THAT(lessons[1], testing::HasSubstr("corners"));
+    EXPECT_THAT(lessons[2], testing::HasSubstr("wall"));
+    EXPECT_THAT(lessons[3], testing::HasSubstr("fireball"));
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_THAT(saved()["passedLevelsStars"], ElementsAre(ElementsAre(3, 3)));
+    const double afterTutorial = saved()["coins"];
+    EXPECT_GT(afterTutorial, 0);
+
+    // Level 2 is won with the corners.
+    openLevel(2);
+    playOut([this] { player->kickWell(); });
+    EXPECT_GE(level()["stars"], 1);
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    ASSERT_EQ(saved()["passedLevelsStars"][0].size(), 3);
+
+    // Two levels of three stars fill the star chest.
+    game->tap("Opening/Collect", 10);
+
+    // Level 3 is missed five times, continued for three kicks more, and missed three times again.
+    openLevel(3);
+    const Balances before = balancesOf(*game);
+    int kicks = 0;
+    playOut([&] {
+        miss();
+        ++kicks;
+    });
+    EXPECT_EQ(kicks, 5) << "a level of five shots";
+    game->run("until 3 shown Continue/Panel/Yes");
+    EXPECT_EQ(game->text("Continue/Panel/Yes/Face/Price/Value"), "6");
+    game->tap("Continue/Panel/Yes");
+    EXPECT_EQ(level()["currShoots"], 3);
+    kicks = 0;
+    playOut([&] {
+        miss();
+        ++kicks;
+    });
+    EXPECT_EQ(kicks, 3);
+    game->tap("Continue/Panel/No");
+    press("Result/Panel/Home");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(balancesOf(*game) - before, (Balances{.diamonds = -6, .hearts = -1}));
+    EXPECT_EQ(saved()["passedLevelsStars"][0].size(), 3) << "a failed level is not passed";
+
+    // The next try wins it, and with that the tutorial and the levels have scored the first mission's eight goals.
+    openLevel(3);
+    playOut([this] { player->kickWell(); });
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    const double coins = saved()["coins"];
+    press("Missions/Content/Mission 1/Offer/Collect");
+    game->run("wait 3");
+    EXPECT_EQ(saved()["currMission"], 2);
+    EXPECT_EQ(saved()["coins"], coins + 100);
+    EXPECT_THAT(saved()["passedLevelsStars"], ElementsAre(ElementsAre(3, 3, 3, 3)));
+
+    const Json kept = saved();
+    start();
+    game->run("until 30 scene Home");
+    const Json restarted = saved();
+    for (const char* field : {"passedLevelsStars", "coins", "hearts", "diamonds", "currMission"}) {
+        EXPECT_EQ(restarted[field], kept[field]) << field;
+    }
+    fmt::print("After the restart: stars {}, {} coins, {} hearts, {} diamonds\n", restarted["passedLevelsStars"].dump(),
+               restarted["coins"].get<double>(), restarted["hearts"].get<double>(),
+               restarted["diamonds"].get<double>());
+}
+
+TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
+    SaveClass save = careerSave(3, 3);
+    save.hearts = 1;
+    save.energy.reset();
+    writeSave(data, save);
+    start({"--offline", "--level", "2"});
+    passAdsUntil(*game, "ready");
+    player->kickAt(kTopRight);
+    playOut([this] { miss(); });
+    game->tap("Continue/Panel/No");
+    EXPECT_EQ(level()["stars"], 1);
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["passedLevelsStars"][0][2], 3);
+
+    // Failing level 3 costs the last heart, and the replay that follows cannot be paid for.
+    start({"--offline", "--level", "3"});
+    passAdsUntil(*game, "ready");
+    playOut([this] { miss(); });
+    game->tap("Continue/Panel/No");
+    press("Result/Panel/Replay");
+    game->run("until 2 shown HeartsOffer/Panel");
+    game->run("wait 2");
+    EXPECT_EQ(game->state()["scene"], "Level1");
+    EXPECT_EQ(saved()["hearts"], 0);
+    EXPECT_TRUE(game->shows("Result/Panel/Replay")) << "the replay can be pressed again";
+}
+
+TEST_F(Career, ACupIsWonRoundByRoundAndPaysItsCoinsOnce) {
+    writeSave(data, careerSave(11));
+    start({"--offline", "--level", "12"});
+    std::vector<std::string> rounds;
+    while (!game->shows("CupReward/Panel/Collect")) {
+        ASSERT_FALSE(game->shows("Lost/Panel")) << "the cup is lost after " << rounds.size() << " rounds";
+        if (game->shows("Bracket/Panel/Play")) {
+            rounds.push_back(game->text("Bracket/Panel/Ribbon/Face/Title"));
+            press("Bracket/Panel/Play");
+        } else if (game->shows("RoundWon/Panel/Continue")) {
+            press("RoundWon/Panel/Continue");
+        } else if (game->shows("FinalWon/Panel/Continue")) {
+            press("FinalWon/Panel/Continue");
+        } else if (game->ask("until 0.5 ready")["ok"]) {
+            player->kickWell();
+            continue;
+        }
+        // Until the window has closed.
+        game->run("wait 1");
+    }
+    EXPECT_THAT(rounds, ElementsAre("Quarter-finals", "Semi-finals", "Final", "Final"));
+    game->run("wait 0.6");
+    for (int press = 0; press < 5; ++press) game->ask("tap CupReward/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["coins"], 300);
+    EXPECT_EQ(saved()["passedLevelsStars"][0][12], 3);
+}
+
+TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
+    SaveClass save = careerSave(14);
+    save.hearts = 0;
+    save.energy.reset();
+    writeSave(data, save);
+    start({"--offline", "--scene", "Home"});
+    chooseLevel(15);
+    game->run("until 2 shown LivesReset/Panel/Confirm");
+    EXPECT_EQ(game->state()["scene"], "Home") << "the level is not played on credit";
+    press("LivesReset/Panel/Confirm");
+    game->run("until 5 scene Home");
+    game->run("wait 1");
+    const Json player = saved();
+    EXPECT_EQ(player["hearts"], player["maxHearts"]);
+    EXPECT_THAT(player["passedLevelsStars"][0],
+                testing::ElementsAreArray({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}));
+
+    // Training costs nothing.
+    writeSave(data, save);
+    start({"--offline", "--scene", "Home"});
+    game->run("wait 4");
+    if (game->shows("Hub/Career")) game->tap("Hub/Career");
+    press("Training");
+    passAdsUntil(*game, "ready");
+    EXPECT_EQ(level()["LevelInt"], 0);
+    EXPECT_EQ(saved()["hearts"], 0);
+}
+
+TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
+    writeSave(data, careerSave(12));
+    for (const auto& [language, wanted] :
+         {std::pair{"English", "Score 3 goals in a top corner"}, {"German", "Schieße 3 Tore in einen Winkel"}}) {
+        writePreferences(data, fmt::format(R"({{"GDPR": 1, "CurrentLanguage": "{}"}})", language));
+        start({"--offline", "--scene", "Home + ChallengeMode"});
+        game->tap("Challenge 5/Play");
+        passAdsUntil(*game, "ready");
+        EXPECT_EQ(game->text("Objective 1/Text"), wanted);
+    }
+}
+
+} // namespace
+} // namespace tc

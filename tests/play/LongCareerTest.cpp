@@ -1,0 +1,198 @@
+// Whole careers, played by hands of different steadiness. They show whether the tables are tuned: a regular player
+// gets through, an expert can take everything, and one who does not aim is soon stuck.
+#include "client/ScriptedPlayer.h"
+#include "game/career/LevelTable.h"
+#include "game/career/challenge/ChallengeLevelSetter.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+namespace tc {
+namespace {
+
+constexpr int kTries = 5;
+
+enum class Hand { Regular, Expert, StraightUp };
+
+PlayerSkill skillOf(Hand hand, unsigned seed) {
+    // See `PlayerSkill::error`.
+    return {.error = hand == Hand::Regular ? 0.02F : hand == Hand::Expert ? 0.01F : 0, .seed = seed};
+}
+
+/// A kick straight up the screen from the ball, as long as a kick to the goal.
+void kickStraightUp(Playtest& game) {
+    game.run("until 30 ready");
+    const Json ball = game.state()["ball"]["position"];
+    const Json from = game.run("project {} {} {}", ball[0].get<float>(), ball[1].get<float>(), ball[2].get<float>());
+    const float x = from["point"][0];
+    const float y = from["point"][1];
+    const float top = game.run("project 0 1.5 0")["point"][1];
+    game.run("swipe 0.25 {} {} {} {} {} {}", x, y, x, (y + top) / 2, x, top);
+}
+
+class LongCareer : public testing::Test {
+protected:
+    /// The stars of one try at the level, played out to the map.
+    int tryLevel(int number, Hand hand, unsigned seed) {
+        SaveClass save = readSave(data);
+        save.hearts = save.maxHearts;
+        save.energy.reset();
+        writeSave(data, save);
+
+        TestGame game{data, {"--offline", "--level", std::to_string(number)}};
+        ScriptedPlayer player{game, skillOf(hand, seed)};
+        int stars = 0;
+        for (int step = 0; step < 400; ++step) {
+            if (game.ask("until 0 scene Home")["ok"]) break;
+            if (settled(game, "Bracket/Panel/Play") || settled(game, "RoundWon/Panel/Continue") ||
+                settled(game, "Lost/Panel/Continue") || settled(game, "Continue/Panel/No")) {
+                continue;
+            }
+            if (game.shows("FinalWon/Panel/Continue") || game.shows("Result/Panel"))
+                stars = game.state()["level"]["stars"];
+            if (settled(game, "FinalWon/Panel/Continue") || settled(game, "CupReward/Panel/Collect") ||
+                settled(game, "Result/Panel/Collect") || settled(game, "Result/Panel/Home")) {
+                continue;
+            }
+            if (game.ask("until 0.5 ready")["ok"]) {
+                hand == Hand::StraightUp ? kickStraightUp(game) : player.kickWell();
+            }
+        }
+        passAdsUntil(game, "scene Home");
+        return stars;
+    }
+
+    /// Taps the button once it has come to rest.
+    static bool settled(Playtest& game, const std::string& button) {
+        if (!game.shows(button)) return false;
+        game.run("wait 0.6");
+        return game.ask("tap " + button)["ok"] == true;
+    }
+
+    /// From level 1 on: the stars of the first try, the tries taken and the best stars, until a level is not passed.
+    struct Run {
+        std::vector<int> firstTry;
+        std::vector<int> tries;
+        std::vector<int> best;
+    };
+
+    Run playCareer(Hand hand, int wantedStars) {
+        writeSave(data, careerSave(1, 3));
+        Run run{{3}, {1}, {3}};
+        for (int level = 2; level <= kLevelsPerStage; ++level) {
+            int best = 0;
+            int tries = 0;
+            while (tries < kTries && best < wantedStars) {
+                const int stars = tryLevel(level, hand, static_cast<unsigned>(level * 7 + tries));
+                if (tries == 0) run.firstTry.push_back(stars);
+                best = std::max(best, stars);
+                ++tries;
+            }
+            run.tries.push_back(tries);
+            run.best.push_back(best);
+            if (best == 0) break;
+        }
+        return run;
+    }
+
+    static void print(const char* who, const Run& run) {
+        fmt::print("{}: reached level {}; stars at the first try {}; tries {}; best {}\n", who, run.best.size(),
+                   fmt::join(run.firstTry, ""), fmt::join(run.tries, ""), fmt::join(run.best, ""));
+    }
+
+    ScratchFolder data;
+};
+
+TEST_F(LongCareer, ARegularPlayerPassesEveryLevelWithinFiveTries) {
+    const Run run = playCareer(Hand::Regular, 1);
+    print("Regular", run);
+    EXPECT_EQ(run.best.size(), kLevelsPerStage);
+    EXPECT_THAT(run.best, testing::Each(testing::Ge(1)));
+}
+
+TEST_F(LongCareer, AnExpertTakesThreeStarsOnEveryLevel) {
+    const Run run = playCareer(Hand::Expert, 3);
+    print("Expert", run);
+    EXPECT_EQ(run.best.size(), kLevelsPerStage);
+    EXPECT_THAT(run.best, testing::Each(3));
+}
+
+TEST_F(LongCareer, OneWhoOnlySwipesStraightUpIsSoonStuck) {
+    const Run run = playCareer(Hand::StraightUp, 1);
+    print("Straight up", run);
+    EXPECT_LT(run.best.size(), kLevelsPerCup);
+}
+
+Area areaNamed(const std::string& name) {
+    constexpr std::array kNames{"Top", "Left", "Right", "Normal", "CornerLeft", "CornerRight"};
+    const auto found = std::ranges::find(kNames, name);
+    return found == kNames.end() ? Area::None : static_cast<Area>(found - kNames.begin());
+}
+
+/// Where the ball's centre lands in each area.
+glm::vec3 pointIn(Area area, float side) {
+    switch (area) {
+    case Area::Top: return {0, 1.92F, 0};
+    case Area::Left: return {-2.95F, 0.9F, 0};
+    case Area::Right: return {2.95F, 0.9F, 0};
+    case Area::CornerLeft: return {-2.95F, 1.92F, 0};
+    case Area::CornerRight: return {2.95F, 1.92F, 0};
+    default: return {side * 2.95F, 1.92F, 0};
+    }
+}
+
+/// Plays the challenge until it is won or lost, aiming each kick at what is still wanted.
+bool playChallenge(const ScratchFolder& data, const Challenge& challenge, unsigned seed) {
+    TestGame game{data, {"--offline", "--scene", "Home + ChallengeMode"}};
+    ScriptedPlayer player{game, {.error = 0.01F, .seed = seed}};
+    const std::string play = fmt::format("Challenge {}/Play", challenge.levelNumber + 1);
+    game.run("wait 1");
+    // The later ones are further down the list.
+    for (int scroll = 0; scroll < 4 && game.ask("tap " + play)["ok"] != true; ++scroll) {
+        game.run("swipe 0.4 0.5 0.3 0.5 0.6");
+        game.run("wait 1");
+    }
+    passAdsUntil(game, "scene ChallengeLevel");
+    std::vector<int> wanted;
+    for (const auto& objective : challenge.objectives) wanted.push_back(objective.totalGoals);
+    for (int kick = 0; kick < challenge.numberOfPhases; ++kick) {
+        if (!game.ask("until 10 ready")["ok"]) break;
+        // The narrowest of the objectives that are still open, then any corner.
+        Area aim = Area::AnyArea;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const Area area = challenge.objectives[i].area;
+            if (wanted[i] > 0 && (aim == Area::AnyArea || (aim == Area::AnyCorner && area != Area::AnyArea)))
+                aim = area;
+        }
+        player.kickAt(pointIn(aim, kick % 2 == 0 ? 1.0F : -1.0F));
+        const Json verdict = player.verdict();
+        if (verdict["isGoal"] != true) continue;
+        const Area scored = areaNamed(verdict["area"].get<std::string>());
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const Area area = challenge.objectives[i].area;
+            const bool corner = scored == Area::CornerLeft || scored == Area::CornerRight;
+            if (area == scored || area == Area::AnyArea || (area == Area::AnyCorner && corner)) --wanted[i];
+        }
+    }
+    return game.ask("until 10 shown Result/Panel/Won/Continue")["ok"] == true;
+}
+
+TEST(LongChallenges, AnExpertWinsEachWithinFiveTries) {
+    std::vector<int> tries;
+    for (const Challenge& challenge : challengeTable()) {
+        const ScratchFolder data;
+        writeSave(data, careerSave(12));
+        int taken = 0;
+        bool won = false;
+        while (!won && taken < kTries) won = playChallenge(data, challenge, static_cast<unsigned>(++taken));
+        tries.push_back(won ? taken : 0);
+        EXPECT_TRUE(won) << "challenge " << challenge.levelNumber + 1;
+    }
+    fmt::print("Tries for each challenge, 0 for not won: {}\n", fmt::join(tries, " "));
+}
+
+} // namespace
+} // namespace tc
