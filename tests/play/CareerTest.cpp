@@ -59,6 +59,11 @@ protected:
 
     /// Once it has popped in, as a player would.
     void press(const std::string& button) {
+        // Three stars spin the prize wheel before the result window.
+        if (button == "Result/Panel/Collect" && game->ask("until 4 shown PrizeWheel/Buttons/Collect")["ok"]) {
+            game->run("wait 0.5");
+            game->tap("PrizeWheel/Buttons/Collect", 30);
+        }
         game->run("until 30 shown {}", button);
         game->run("wait 0.5");
         game->tap(button);
@@ -70,6 +75,7 @@ protected:
     void chooseLevel(int number) {
         // Home may open the level by itself.
         game->run("wait 4");
+        declineDailyShot(*game);
         if (game->shows("Hub/Career")) game->tap("Hub/Career");
         if (!game->ask("until 2 shown LevelDetails/Panel/Foot/Play")["ok"])
             game->tap(fmt::format("Level ({})", number));
@@ -240,6 +246,7 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     writeSave(data, save);
     start({"--offline", "--scene", "Home"});
     game->run("wait 4");
+    declineDailyShot(*game);
     if (game->shows("Hub/Career")) game->tap("Hub/Career");
     press("Training");
     passAdsUntil(*game, "ready");

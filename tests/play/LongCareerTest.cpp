@@ -48,7 +48,8 @@ protected:
         for (int step = 0; step < 400; ++step) {
             if (game.ask("until 0 scene Home")["ok"]) break;
             if (settled(game, "Bracket/Panel/Play") || settled(game, "RoundWon/Panel/Continue") ||
-                settled(game, "Lost/Panel/Continue") || settled(game, "Continue/Panel/No")) {
+                settled(game, "Lost/Panel/Continue") || settled(game, "Continue/Panel/No") ||
+                settled(game, "PrizeWheel/Buttons/Collect")) {
                 continue;
             }
             if (game.shows("FinalWon/Panel/Continue") || game.shows("Result/Panel"))
