@@ -153,7 +153,17 @@ void Driver::press(Vec2 point) {
     runFrame();
 }
 
-void Driver::tap(const std::string& path) { press(pointToTap(path)); }
+void Driver::tap(const std::string& path) {
+    // A finger aims where a button has come to rest, not where it flies by as its window pops in.
+    constexpr int kLongestFlight = 60;
+    for (int frame = 0; frame < kLongestFlight; ++frame) {
+        const std::optional<Rect> before = placeOf(path);
+        if (!before) break;
+        runFrame();
+        if (placeOf(path) == before) break;
+    }
+    press(pointToTap(path));
+}
 
 void Driver::swipe(Words words) {
     const int frames = std::max(1, roundToInt(static_cast<float>(words.duration() * pacing_.framesPerSecond)));

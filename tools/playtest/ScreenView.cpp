@@ -75,6 +75,13 @@ bool isShown(const std::string& path) {
     return seen;
 }
 
+std::optional<Rect> placeOf(const std::string& path) {
+    const Object* object = world().find(path);
+    const RectTransform* rect = object ? object->get<RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    return rect->worldRect();
+}
+
 Vec2 pointToTap(const std::string& path) {
     const Object* object = world().find(path);
     const RectTransform* rect = object ? object->get<RectTransform>() : nullptr;
