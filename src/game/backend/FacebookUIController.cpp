@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/backend/FacebookManager.h"
+#include "game/backend/PlayfabLogger.h"
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
 #include "game/home/menus/AnimationCloser.h"
@@ -53,9 +54,66 @@ void FacebookUIController::awake() {
 
 void FacebookUIController::onEnable() {
     DataSaver::OnProgressSynchronized.subscribe(*this, &FacebookUIController::onVerdict);
+    PlayfabLogger::OnSaveNotFoundInPlayFab.subscribe(*this, &FacebookUIController::onSaveNotFound);
+    DataBaseManager::onDBEvent.subscribe(*this, &FacebookUIController::onDownloadStep);
 }
 
-void FacebookUIController::onDisable() { DataSaver::OnProgressSynchronized.unsubscribe(*this); }
+void FacebookUIController::onDisable() {
+    DataSaver::OnProgressSynchronized.unsubscribe(*this);
+    PlayfabLogger::OnSaveNotFoundInPlayFab.unsubscribe(*this);
+    DataBaseManager::onDBEvent.unsubscribe(*this);
+}
+
+void FacebookUIController::onSaveNotFound() {
+    log::info("No cloud copy for this social account: the web database is searched");
+    show(loadingPanel, true);
+    show(waiting, true);
+    setText(initStatusText, localized("Loading.FacebookLoginFound"));
+    TryGetUserFromDB();
+}
+
+void FacebookUIController::TryGetUserFromDB() {
+    if (PlayfabLogger::DataLoadedFromPlayFab) {
+        return onDownloadStep(DataBaseManager::TypeOfRequest::GET_MAXPROGRESS, true);
+    }
+    if (DataBaseManager* download = DataBaseManager::Instance()) download->GetUser();
+}
+
+void FacebookUIController::onDownloadStep(DataBaseManager::TypeOfRequest request, bool success) {
+    using Request = DataBaseManager::TypeOfRequest;
+    if (!loadingPanel || !loadingPanel->activeSelf()) return;
+    const auto status = [this](const char* key) { setText(initStatusText, localized(key)); };
+    const auto error = [this, &status] {
+        status("Loading.Error");
+        show(exitButton, true);
+    };
+    switch (request) {
+    case Request::GET_ID:
+        status(success ? "Loading.RetrieveData" : "Loading.SetLogin");
+        // Unknown there: the progress on this device is the only one.
+        if (!success) DataSaver::instance->IsProgressSynchronized();
+        break;
+    case Request::GET_USERDATA: success ? status("Loading.RetrieveEquipment") : error(); break;
+    case Request::GET_EQUIPMENT: success ? status("Loading.RetrieveProgress") : error(); break;
+    case Request::GET_LEVELS:
+        if (success) status("Loading.RetrieveMissions");
+        break;
+    case Request::GET_MISSION: success ? status("Loading.RetrieveSkill") : error(); break;
+    case Request::GET_SKILL: success ? status("Loading.RetrieveStats") : error(); break;
+    case Request::GET_STATS: success ? status("Loading.RetrieveMaxProgress") : error(); break;
+    case Request::GET_MAXPROGRESS:
+        if (!success) return error();
+        status("Loading.AllLoaded");
+        DataSaver::instance->IsProgressSynchronized();
+        break;
+    default: break;
+    }
+}
+
+void FacebookUIController::ExitWithLocalCopy() {
+    show(exitButton, false);
+    DataSaver::instance->ChooseLocalSave();
+}
 
 void FacebookUIController::onVerdict(bool synchronized) {
     if (synchronized) {
@@ -130,7 +188,8 @@ void FacebookUIController::ShowApplyingChanges() {
 }
 
 void FacebookUIController::ChangesApplied() {
-    for (const Ref<Object>* window : {&conflictWindow, &comparePanel, &confirmationWindow, &timeOutWindow}) {
+    for (const Ref<Object>* window :
+         {&conflictWindow, &comparePanel, &confirmationWindow, &timeOutWindow, &exitButton}) {
         show(*window, false);
     }
     show(loadingPanel, false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/backend/DataBaseManager.h"
 
 namespace tc {
 
@@ -31,6 +32,8 @@ public:
     Ref<Object> confirmationWindow;
     Ref<Text> confirmationText;
     Ref<Object> timeOutWindow;
+    /// Shown when the download of the old progress fails: the game goes on with this device's.
+    Ref<Object> exitButton;
     Column local;
     Column cloud;
 
@@ -50,12 +53,17 @@ public:
     void ChangesApplied();
     void ShowTimeOutWindow();
     void AcceptTimeOut();
+    /// After a failed download.
+    void ExitWithLocalCopy();
+    void TryGetUserFromDB();
 
 private:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onVerdict(bool synchronized);
+    void onSaveNotFound();
+    void onDownloadStep(DataBaseManager::TypeOfRequest request, bool success);
 
     bool _isCloudSave = false;
 };

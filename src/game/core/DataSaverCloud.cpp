@@ -1,6 +1,7 @@
 // The local copy of the progress against the cloud's: the login wait, the comparison and the player's choice.
 // Every way through ends in one hand-over, and nothing is uploaded before the choice is made.
 #include "engine/core/Log.h"
+#include "game/backend/DataBaseManager.h"
 #include "game/backend/FacebookManager.h"
 #include "game/backend/FacebookUIController.h"
 #include "game/backend/PlayfabLogger.h"
@@ -83,6 +84,8 @@ void DataSaver::IsProgressSynchronized() {
         startRoutine(DataSynch());
         return;
     } else {
+        // The download's end compares, with whatever it brought.
+        if (DataBaseManager::Instance() && DataBaseManager::Instance()->Downloading()) return;
         log::info("Comparing data from DB");
     }
 

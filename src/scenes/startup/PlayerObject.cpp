@@ -1,6 +1,7 @@
 #include "scenes/startup/PlayerObject.h"
 
 #include "engine/scene/World.h"
+#include "game/backend/DataBaseManager.h"
 #include "game/backend/FacebookManager.h"
 #include "game/backend/GPGSManager.h"
 #include "game/backend/PlayfabLogger.h"
@@ -16,6 +17,7 @@ DataSaver& addDataSaver(World& world) {
     world.create("PlayfabLogger").add<PlayfabLogger>().setOrder(-100);
     world.create("FacebookManager").add<FacebookManager>().setOrder(-100);
     world.create("GPGSManager").add<GPGSManager>().setOrder(-100);
+    world.create("DataBaseManager").add<DataBaseManager>().setOrder(-100);
     return player;
 }
 
