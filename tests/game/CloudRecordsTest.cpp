@@ -1,3 +1,4 @@
+#include "game/backend/FriendsManager.h"
 #include "game/backend/account/PlayFabSave.h"
 #include "game/backend/account/UserData.h"
 
@@ -72,6 +73,34 @@ TEST(CloudData, TakesOnlyTheListsThatTheRecordHolds) {
     EXPECT_TRUE(MeterEnALoQueNoTengaDeB(owned, {0, 3}));
     EXPECT_THAT(owned, ElementsAre(0, 5, 3));
     EXPECT_FALSE(MeterEnALoQueNoTengaDeB(owned, {3, 5}));
+}
+
+TEST(Friends, AnAnswerThatIsNotTheListGivesNoFriendsAndNoIndexRunsPastAnEnd) {
+    for (const char* answer : {"", "<html>", "[]", R"({"error":"no"})", R"({"data":"many"})", R"({"data":[]})"}) {
+        FriendsManager friends;
+        friends.ParseFriends(answer);
+        EXPECT_EQ(friends.Count(), 0) << answer;
+        EXPECT_FALSE(friends.HasMoreFriends());
+    }
+
+    FriendsManager friends;
+    friends.ParseFriends(R"({"data":[{"first_name":"Ana","id":"7"},{"id":""},3,{"id":"9"}]})");
+    ASSERT_EQ(friends.Count(), 2) << "one without an id is skipped";
+    EXPECT_EQ(friends.GetFriendName(1), "");
+    friends.SetFriendId(70);
+    EXPECT_EQ(friends.GetFriendDBID(1), 0) << "the identifiers are still coming in";
+    EXPECT_EQ(friends.GetFriendPicture(0).size.x, 0);
+    friends.FriendDataNotFound(1);
+    EXPECT_EQ(friends.Count(), 1);
+    EXPECT_EQ(friends.GetFriendDBID(0), 70);
+    friends.FriendDataNotFound(5);
+    EXPECT_EQ(friends.GetFriendId(3), "");
+
+    friends.PrepareToLoadMoreFriends();
+    EXPECT_EQ(friends.CurrentMaxFriends(), 6);
+    friends.CleanFriends();
+    EXPECT_EQ(friends.CurrentMaxFriends(), 5);
+    EXPECT_EQ(friends.Count(), 0);
 }
 
 } // namespace
