@@ -119,4 +119,23 @@ Display::Status Display::pollEvents() {
 
 void Display::show() { SDL_GL_SwapWindow(window_); }
 
+void showErrorWindow(const std::string& title, const std::string& message) {
+    // The box does not wrap its text.
+    constexpr std::size_t kLineLength = 56;
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t from = 0; from < message.size();) {
+        const std::size_t to = std::min(message.find(' ', from), message.size());
+        if (to - lineStart > kLineLength && from > lineStart) {
+            wrapped.back() = '\n';
+            lineStart = from;
+        }
+        wrapped.append(message, from, to - from + 1);
+        from = to + 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace tc

@@ -36,4 +36,8 @@ private:
     Status status_;
 };
 
+/// For a problem that ends the game before or instead of its window: a player who started it from a menu has no
+/// terminal to read the reason in. Does nothing where there is no display.
+void showErrorWindow(const std::string& title, const std::string& message);
+
 } // namespace tc

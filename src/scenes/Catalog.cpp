@@ -10,6 +10,7 @@
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
+#include "scenes/testing/TestingScene.h"
 #include "scenes/worldcup/MatchScene.h"
 #include "scenes/worldcup/Teams.h"
 
@@ -31,6 +32,7 @@ void defineScenes(Scenes& scenes) {
     scenes.define("LevelMundial", buildWorldCupMatch);
     scenes.define("Home + ChallengeMode", buildChallengeHome);
     scenes.define("ChallengeLevel", buildChallengeLevel);
+    scenes.define("Testing", buildTesting);
 }
 
 void storeTemplates(World& world) {

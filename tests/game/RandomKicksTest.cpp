@@ -108,7 +108,7 @@ private:
 class LongRandomKicks : public RandomKicks {};
 
 TEST_P(RandomKicks, EachGetsOneTrueVerdictAndANextTurn) { play(40); }
-TEST_P(LongRandomKicks, EachGetsOneTrueVerdictAndANextTurn) { play(2000); }
+TEST_P(LongRandomKicks, EachGetsOneTrueVerdictAndANextTurn) { play(2500); }
 
 INSTANTIATE_TEST_SUITE_P(, RandomKicks, testing::Values(30, 60));
 INSTANTIATE_TEST_SUITE_P(, LongRandomKicks, testing::Values(30, 60));

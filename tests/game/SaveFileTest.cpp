@@ -10,6 +10,7 @@
 #include "support/PreparedSave.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -52,6 +53,44 @@ TEST(SaveFormat, WritesWhatAnIndependentSerializerWrote) {
     const std::size_t described = theirs.find("[]");
     EXPECT_EQ(ours.substr(0, described), theirs.substr(0, described));
     EXPECT_EQ(decodeSave(ours), record);
+}
+
+/// All that a value holds: a list as its items, an array as its items row by row, an instance as its members.
+nlohmann::json contentsOf(const nrbf::Graph& graph, const nrbf::Value& value) {
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    if (nrbf::isNull(value)) return nullptr;
+
+    const nrbf::Node& node = graph.nodeOf(value);
+    if (const auto* text = std::get_if<std::string>(&node)) return *text;
+    auto contents = nlohmann::json::array();
+    if (const auto* array = std::get_if<nrbf::Array>(&node)) {
+        for (const nrbf::Value& item : array->items) contents.push_back(contentsOf(graph, item));
+        return contents;
+    }
+    const auto& instance = std::get<nrbf::Instance>(node);
+    if (instance.layout->name.starts_with("System.Collections.Generic.List`1")) {
+        const nlohmann::json items = contentsOf(graph, instance["_items"]);
+        const auto size = std::get<std::int64_t>(instance["_size"]);
+        return nlohmann::json(items.begin(), items.begin() + size);
+    }
+    contents = nlohmann::json::object();
+    for (std::size_t i = 0; i < instance.values.size(); ++i) {
+        contents[instance.layout->members.at(i).name] = contentsOf(graph, instance.values[i]);
+    }
+    return contents;
+}
+
+TEST(SaveFormat, ReadsEveryValueThatAnIndependentSerializerWrote) {
+    for (const char* file : {"career/guardado.octo", "old/systemFileG.octo"}) {
+        const std::string folder = std::string{file}.substr(0, std::string_view{file}.find('/'));
+        const nrbf::Graph graph = nrbf::read(fixture(file));
+        EXPECT_EQ(contentsOf(graph, graph.root), nlohmann::json::parse(fixture(folder + "/contents.json"))) << file;
+    }
+    const nrbf::Graph old = nrbf::read(fixture("old/systemFileG.octo"));
+    const auto& grid = old.get<nrbf::Array>(old.get<nrbf::Instance>(old.root)["UnlockedEquipsGrid"]);
+    EXPECT_THAT(grid.lengths, ElementsAre(8, 5));
 }
 
 TEST(SaveFormat, ReadsOtherLayoutsOfTheSameRecord) {

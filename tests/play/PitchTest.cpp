@@ -49,6 +49,17 @@ TEST(Pitch, ASwipeFromTheBallReachesEveryAreaFromNearFarAndWide) {
     }
 }
 
+TEST(Pitch, AFireballIsOfferedOnlyWhereItMultipliesThePoints) {
+    // A free kick, the boxes and a shoot-out.
+    for (const auto& [level, offered] : {std::pair{"2", true}, {"7", false}, {"12", false}}) {
+        const ScratchFolder data;
+        TestGame game{data, {"--level", level}};
+        // The shoot-out first shows its bracket, so this does not wait for the kick.
+        game.run("wait 3");
+        EXPECT_EQ(game.shows("Canvas/Fireball"), offered) << "level " << level;
+    }
+}
+
 TEST(Pitch, AStraightSwipeSendsTheBallWhereItEndsOnEveryPhone) {
     for (const char* size : {"540x960", "540x1260"}) {
         const ScratchFolder data;

@@ -101,8 +101,10 @@ class KeeperSteering final : public Component {
 void buildKeeping(World& world) {
     LevelManager::LevelGameMode = Mode::FreeKick;
     LevelManager::setMultiplicador(1);
-    buildPitch(world, {.backCamera = true});
+    const Pitch pitch = buildPitch(world, {.backCamera = true});
     Object& coach = world.create("Coach");
+    // Also books each new kick, so the distance shown is the kick's and not the flying ball's.
+    coach.add<Coach>(pitch);
     coach.add<DemoGoalKeeper>();
     coach.add<KeeperSteering>();
 }

@@ -51,6 +51,8 @@ Button& addFireballButton(Object& canvas, LevelManager& level, const Pitch& pitc
     rectOf(*level.superShotsText->object().parent()).setPlace(place::topRight({-7, -7}, {26, 24}));
 
     pitch.ball.SuperShot = button.object();
+    // Each turn shows it where a fireball can be used: not for the boxes, a shoot-out or the tutorial.
+    button.object().setActive(false);
     pitch.ball.Offer = economy.fireballOffer;
     button.onClick(pitch.ball, &Shoot::EnableSuperShoot).onClick(level, &LevelManager::EnableSuperShootEffects);
     return button;

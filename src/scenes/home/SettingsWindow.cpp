@@ -1,6 +1,8 @@
 #include "scenes/home/SettingsWindow.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/home/menus/SettingsScript.h"
+#include "platform/Settings.h"
 #include "scenes/kit/Kit.h"
 
 namespace tc {
@@ -95,6 +97,12 @@ Object& addSettingsWindow(Object& parent) {
     Button& games = addLine(window.body, "Games", "trophy", place::band(1, -268.5F, 45, 16));
     script.gpgsButtonImg = addSwitch(games.onClick(script, &SettingsScript::SwitchGoogleLog));
     script.gpStatus = addStatus(games);
+
+    if (settings().developer) {
+        kit::button(window.body, "Testing", kit::literal("Test benches"), place::bottom({0, -30}, {180, 40}),
+                    kit::kGold)
+            .onClick([] { scenes().load("Testing"); });
+    }
 
     script.versionText =
         kit::sentence(window.body, "Version", kit::literal(), place::band(0, 20, 18), 12).colored(kit::kMist);

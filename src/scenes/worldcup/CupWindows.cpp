@@ -79,8 +79,8 @@ void addWinner(Object& panel, TournamentController& cup) {
 
     cup.textRecompensa = kit::counter(window.body, "Prize", "coin", place::bottom({0, 92}, {124, 34}));
     cup.iconRecomensa = window.body.find("Prize/Icon")->get<Image>();
-    kit::button(window.body, "Collect", "Button.Collect", place::bottom({0, 40}, {176, 50}))
-        .onClick(cup, &TournamentController::CobrarRecompensa);
+    cup.collectButton = kit::button(window.body, "Collect", "Button.Collect", place::bottom({0, 40}, {176, 50}))
+                            .onClick(cup, &TournamentController::CobrarRecompensa);
     cup.confetti = cupLook::confetti(window.root);
     cup.confetti->playOnEnable = false;
     cupLook::soundWhenShown(window.root, "Sounds/fanfare");

@@ -9,6 +9,7 @@
 #include "game/shooting/judge/GoalDetermine.h"
 #include "game/worldcup/offline/MundialLevelManager.h"
 #include "scenes/career/LevelHud.h"
+#include "scenes/figure/KitPainter.h"
 #include "scenes/home/Economy.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/pitch/Pitch.h"
@@ -56,7 +57,18 @@ void handOutGear(MundialLevelManager& match, const Pitch& pitch) {
     match.usingEsf = pitch.ballLook.sphericalMaterial;
 
     match.myGear = {.ball = match.usingHex->texture, .boots = worn.boots->texture, .skin = worn.skin->texture};
+    // The computer brings a ball of its own, the smooth one.
     match.iaGear = match.myGear;
+    match.iaGear.ballIndex = 1;
+    match.iaGear.ball = match.usingEsf->texture;
+
+    // Five shades of skin, each with three colours of hair.
+    constexpr std::array kSkins{Color::hex(0xF3CBA5), Color::hex(0xE2AC82), Color::hex(0xC98A5E), Color::hex(0x9C6442),
+                                Color::hex(0x6B4229)};
+    constexpr std::array kHairs{Color::hex(0x2E1D14), Color::hex(0x121014), Color::hex(0x9A6A35)};
+    for (const Color skin : kSkins) {
+        for (const Color hair : kHairs) match.rivalSkins.push_back(paintSkin({skin, hair}));
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The pitch in its heaviest modes. A frame may take 0.5 ms without drawing, 100 draw calls and 80,000 triangles.
+#include "../Samples.h"
 #include "BenchGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "game/career/LevelManager.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/turns/DemoShoot.h"
@@ -26,30 +28,54 @@ public:
         DemoShoot::share->Reset(true);
     }
 
-    void playFrame(benchmark::State& state) {
-        if (Shoot::share->awaitsKick() && !Shoot::share->dollying()) {
-            state.PauseTiming();
-            game.swipe({0.5F, 0.18F}, {0.56F, 0.63F}, 12);
-            state.ResumeTiming();
-        }
+    /// One frame, with the finger where the stroke has got to; its milliseconds.
+    double playFrame() {
+        if (strokeFrame_ == 0 && Shoot::share->awaitsKick() && !Shoot::share->dollying()) strokeFrame_ = 1;
+        if (strokeFrame_ > 0) moveFinger();
+        const double began = steadyMilliseconds();
         game.runFrames();
         LevelManager::shouldreset = false;
+        return steadyMilliseconds() - began;
     }
 
     log::Capture quiet;
     BenchGame game;
+
+private:
+    static constexpr int kStrokeFrames = 12;
+
+    void moveFinger() {
+        const Vec2 from{0.5F, 0.18F};
+        const Vec2 to{0.56F, 0.63F};
+        if (strokeFrame_ > kStrokeFrames + 1) {
+            Input::reportRelease();
+            strokeFrame_ = 0;
+            return;
+        }
+        const float done = static_cast<float>(strokeFrame_ - 1) / static_cast<float>(kStrokeFrames);
+        const Vec2 at = lerp(from, to, done) * Vec2{Screen::size()};
+        strokeFrame_ == 1 ? Input::reportPress(at) : Input::reportMove(at);
+        ++strokeFrame_;
+    }
+
+    /// 0 while the finger is off the screen.
+    int strokeFrame_ = 0;
 };
 
+/// The mean hides the frames that do most: a kick, a new turn, a wall going up. So the slowest are counted too.
 void pitchFrame(benchmark::State& state, Mode mode) {
     PitchBench pitch{mode};
-    for ([[maybe_unused]] auto frame : state) pitch.playFrame(state);
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto frame : state) frames.push_back(pitch.playFrame());
+    state.counters["p99ms"] = percentile(frames, 0.99);
+    state.counters["slowestMs"] = std::ranges::max(frames);
 }
 
 void pitchFrameDrawn(benchmark::State& state, Mode mode) {
     PitchBench pitch{mode};
     pitch.game.draw(state);
     for ([[maybe_unused]] auto frame : state) {
-        pitch.playFrame(state);
+        pitch.playFrame();
         pitch.game.draw(state);
     }
 }

@@ -72,7 +72,7 @@ std::string challengeXml(const ChallengeLevelSettings& level, int levelNumber) {
     return text.str();
 }
 
-void ChallengeLevelDataSaver::Save(bool overwrite) {
+std::optional<std::string> ChallengeLevelDataSaver::Save(bool overwrite) {
     const auto folder = std::filesystem::path{dataPath.empty() ? assets::folder() : dataPath} / "XmlLevels";
     const auto file = [&] { return folder / fmt::format("Level{}Data.xml", levelNumber); };
     overwriteLevel = overwriteLevel && overwrite;
@@ -82,7 +82,11 @@ void ChallengeLevelDataSaver::Save(bool overwrite) {
     std::filesystem::create_directories(folder, ignored);
     std::ofstream out{file(), std::ios::binary};
     out << challengeXml(*ChallengeLevelSettings::Instance, levelNumber) << std::flush;
-    if (!out) log::error("Could not write {}", file().string());
+    if (!out) {
+        log::error("Could not write {}", file().string());
+        return std::nullopt;
+    }
+    return file().string();
 }
 
 ChallengeLevelSettings::PhaseInfo ChallengeLevelDataSaver::FillPhase() const {

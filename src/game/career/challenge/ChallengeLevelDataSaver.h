@@ -20,7 +20,8 @@ public:
     bool _hasWall = false;
 
     /// Unless both `overwrite` and `overwriteLevel` allow it, a taken number moves on to the next free one.
-    void Save(bool overwrite);
+    /// Answers the file written, or nothing when it could not be.
+    std::optional<std::string> Save(bool overwrite);
     /// A phase as the pitch stands now.
     ChallengeLevelSettings::PhaseInfo FillPhase() const;
 

@@ -15,6 +15,8 @@ void AutoLocalizingText::start() {
     if (thisText->text == startingKey) Localize();
 }
 
+std::string AutoLocalizingText::key() const { return thisText ? startingKey : object().require<Text>().text; }
+
 void AutoLocalizingText::Localize() {
     if (thisText && DataSaver::instance) thisText->text = localized(startingKey);
 }

@@ -12,6 +12,8 @@ class Text;
 class AutoLocalizingText final : public Component {
 public:
     void Localize();
+    /// What its text says until it first wakes, and what it took as its key then.
+    std::string key() const;
 
 private:
     void awake() override;

@@ -134,6 +134,8 @@ protected:
     Ref<Object> _ballParent;
 
 private:
+    friend class TestingScript;
+
     void fixedUpdate() override;
     void lateUpdate() override;
 
@@ -168,6 +170,8 @@ private:
     bool touchIsOnInterface_ = false;
     bool placementDue_ = false;
     bool endTurnDue_ = false;
+    /// The ball has stood on a spot since the scene began.
+    bool placed_ = false;
     RoutineHandle dolly_;
 };
 

@@ -56,6 +56,12 @@ void Shoot::reset(float x, float z) {
     if (mundialLM) {
         mundialLM->EndTurn();
         if (mundialLM->IsEnded()) {
+            // A match that is resumed into its result still has its pitch behind the window.
+            if (!std::exchange(placed_, true)) {
+                placeBall(x, z);
+                CameraManager::share->resetPosition();
+                SetPlayerPos();
+            }
             CameraManager::share->StopResetting = true;
             _isShooting = false;
             return;
@@ -63,6 +69,7 @@ void Shoot::reset(float x, float z) {
     }
 
     placeBall(x, z);
+    placed_ = true;
     LevelManager::shouldreset = true;
     _ballTarget->setPosition(_ballTarget->position() * Vec3{0, 1, 1});
     const float distance = std::abs(_ballParent->pointToLocal(_ball->object().position()).z);

@@ -9,19 +9,20 @@ namespace tc {
 namespace {
 
 constexpr std::array<LevelGK, GoalKeeperLevel::kLevelCount> kLevels{{
-    {0.9F, 0.75F},
-    {0.9F, 0.8F},
-    {1.1F, 1.2F},
-    {1.2F, 1.6F},
-    {1.3F, 2},
-    {1.4F, 2.4F},
-    {1.5F, 2.8F},
-    {1.6F, 3},
-    {1.7F, 3},
-    {1.8F, 3},
-    {1.9F, 3},
-    {2, 3},
-    {2.1F, 3},
+    // responsive, moveSpeed, flyDistance
+    {1.6F, 0.75F, 0.9F},
+    {1.7F, 0.8F, 0.9F},
+    {2.3F, 1.2F, 1.1F},
+    {2.5F, 1.6F, 1.2F},
+    {2.7F, 2, 1.3F},
+    {2.9F, 2.4F, 1.4F},
+    {3, 2.8F, 1.5F},
+    {3, 3, 1.6F},
+    {3.2F, 3, 1.7F},
+    {3.4F, 3, 1.8F},
+    {3.6F, 3, 1.9F},
+    {3.8F, 3, 2},
+    {4, 3, 2.1F},
 }};
 
 } // namespace

@@ -9,9 +9,11 @@ namespace tc {
 class Animator;
 
 struct LevelGK {
+    /// How quick he is to react. Kept with the row, though nothing reads it: his speed is in his animations.
+    float _responsive;
+    float _moveSpeed;
     /// Metres that a dive can carry him, beyond his body's own stretch.
     float _flyDistance;
-    float _moveSpeed;
 };
 
 class GoalKeeperLevel final : public Component {

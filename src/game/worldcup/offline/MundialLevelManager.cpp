@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/career/LevelManager.h"
@@ -58,6 +59,10 @@ void MundialLevelManager::awake() {
         turno = turn::ia;
     }
     iaGear.boots = game.team(game.rival).botas;
+    if (!rivalSkins.empty()) iaGear.skin = rng().pick(rivalSkins);
+    // Even a match that is resumed into its result shows the player's kicker behind the window.
+    const EquipacionPremium& kit = game.wornKit();
+    dress(kit.Camiseta, kit.Pantalones, kit.Calcetines, myGear);
     UpdateMarcador();
     showKicksLeft();
     TopBarControl::UpdateTopBar(true);

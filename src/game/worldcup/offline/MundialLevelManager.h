@@ -52,6 +52,8 @@ public:
     Gear myGear;
     /// Its boots are the team's own.
     Gear iaGear;
+    /// The computer's kicker has one of these, drawn for each match.
+    std::vector<TexturePtr> rivalSkins;
 
     Side boardPlayer, boardRival;
     Ref<Text> turnsPlayer, turnsRival;

@@ -12,6 +12,7 @@
 namespace tc {
 
 class AnimacionCobrar;
+class Button;
 class LevelLoader;
 class LoadingScreenStadiumInfo;
 class Pager;
@@ -80,6 +81,8 @@ public:
     std::vector<TeamLabel> playerLabels;
 
     Ref<ParticleSystem> confetti;
+    /// Dimmed while the chest is open.
+    Ref<Button> collectButton;
     Ref<Text> textRecompensa;
     Ref<Image> iconRecomensa;
     /// Coins, hearts and fireballs.

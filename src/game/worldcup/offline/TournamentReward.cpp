@@ -1,6 +1,7 @@
 // The World Cup winner's chest, which opens once for each currency in it.
 #include "engine/animation/Animation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataSaver.h"
@@ -42,6 +43,7 @@ void TournamentController::PrepareNextRewardsPanel() {
         DataSaver::instance->SaveData();
         return CancelButton();
     }
+    collectButton->interactable = true;
     textRecompensa->text = std::to_string(amountOf(currentRewards, indexInCurrentRewards));
     iconRecomensa->sprite = rewardIcons.at(indexInCurrentRewards);
     after(kConfettiDelay, [this] {
@@ -59,6 +61,7 @@ Routine TournamentController::DelaySalirMundial() {
     const Vec2 cofrePos = rectOf(*cofre).anchoredPosition();
     const Quat cofreRot = cofre->localRotation();
     const Vec3 cofreScale = cofre->localScale();
+    collectButton->interactable = false;
     confetti->stop();
     cofre->require<Animation>().play();
     co_await seconds(kChestShakeSeconds);

@@ -1,0 +1,197 @@
+#include "client/ScriptedPlayer.h"
+#include "support/TestGame.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace tc {
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The text at that path, or nothing when it is empty or hidden.
+std::string textAt(Playtest& game, const std::string& path) {
+    const Json screen = game.run("ui");
+    for (const Json& text : screen["texts"]) {
+        if (text["path"] == path) return text["text"];
+    }
+    return {};
+}
+
+/// A developer's game on the test benches, at the bench of that menu button.
+struct Benches {
+    explicit Benches(const char* bench, bool developer = true)
+        : game{data,
+               {"--settings", data.write("settings.toml", fmt::format("developer = {}\n", developer)), "--scene",
+                "Testing"}} {
+        game.run("wait 1");
+        if (!developer) return;
+        game.tap(fmt::format("TestingCanvas/Menu/{}", bench));
+        game.run("until 5 scene Testing");
+        // The tuning panel covers the ball, and in the demo the computer kicks.
+        if (std::string_view{bench} != "Tune" && std::string_view{bench} != "Demo") game.run("until 10 ready");
+        game.run("wait 1");
+    }
+
+    Json ball() { return game.state()["ball"]["position"]; }
+    Json verdicts() { return game.state()["verdicts"]; }
+
+    ScratchFolder data;
+    TestGame game;
+};
+
+TEST(Testing, ADrawnPathCarriesTheBallAlongItIntoTheGoal) {
+    const std::vector<std::pair<glm::vec2, const char*>> ends{
+        {{0.5, 0.62}, "Top"}, {{0.7, 0.62}, "CornerRight"}, {{0.3, 0.6}, "CornerLeft"}, {{0.72, 0.58}, "Right"}};
+    for (const auto& [end, area] : ends) {
+        Benches draw{"Draw"};
+        draw.game.run("swipe 0.35 0.5 0.2 0.4 0.35 0.45 0.5 {} {}", end.x, end.y);
+        // Carried, the ball rises off the grass on its way; no swipe would kick it so slowly.
+        draw.game.run("wait 0.3");
+        EXPECT_GT(draw.ball()[1].get<float>(), 0.3F) << area;
+        draw.game.run("wait 2.5");
+        const Json verdicts = draw.verdicts();
+        ASSERT_EQ(verdicts.size(), 1) << area;
+        EXPECT_TRUE(verdicts[0]["isGoal"].get<bool>()) << area;
+        EXPECT_EQ(verdicts[0]["area"], area);
+    }
+}
+
+TEST(Testing, AReplayRetracesTheRecordedKick) {
+    Benches replay{"Replay"};
+    ScriptedPlayer player{replay.game};
+    ASSERT_TRUE(player.kickAt({2.5F, 1.6F, 0}));
+    std::vector<glm::vec3> flight;
+    for (int i = 0; i < 40; ++i, replay.game.run("wait 0.02")) {
+        const Json at = replay.ball();
+        flight.emplace_back(at[0], at[1], at[2]);
+    }
+    replay.game.run("until 10 ready");
+    replay.game.tap("TestingCanvas/Tray/Replay");
+    replay.game.run("wait 1.05");
+    int retraced = 0;
+    int compared = 0;
+    for (int i = 0; i < 12; ++i, replay.game.run("wait 0.05")) {
+        const Json at = replay.ball();
+        const glm::vec3 here{at[0], at[1], at[2]};
+        // The recording began with the kick, before the first of these looks.
+        if (here.z < flight.front().z || here.z > flight.back().z) continue;
+        ++compared;
+        float nearest = 1e9F;
+        for (const glm::vec3& each : flight) {
+            const glm::vec3 gap = each - here;
+            nearest = std::min(nearest, std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z));
+        }
+        retraced += nearest < 0.25F ? 1 : 0;
+    }
+    EXPECT_GE(compared, 5);
+    EXPECT_EQ(retraced, compared);
+}
+
+TEST(Testing, TheTuningPanelAppliesNumbersAndRefusesAnythingElse) {
+    Benches tuning{"Tune"};
+    Playtest& game = tuning.game;
+    const std::string keeper = "TestingCanvas/Tray/Pages/Values/Keeper level/Field";
+    const auto enter = [&](const std::string& field, const std::string& text) {
+        game.tap(field);
+        for (int i = 0; i < 12; ++i) game.run("key backspace");
+        game.run("type {}", text);
+        game.run("key enter");
+        game.tap("TestingCanvas/Tray/Pages/Values/Apply");
+        game.run("wait 0.2");
+    };
+    // The keeper's slider starts him at level 2 when it is first shown.
+    game.tap("TestingCanvas/Tray/Sliders page");
+    game.run("wait 0.1");
+    game.tap("TestingCanvas/Tray/Values page");
+    enter(keeper, "7.9");
+    EXPECT_EQ(textAt(game, "TestingCanvas/Tray/Pages/Values/Status"), "");
+    game.tap("TestingCanvas/Tray/Sliders page");
+    EXPECT_EQ(game.text("TestingCanvas/Tray/Pages/Sliders/Keeper/Value"), "7");
+    game.tap("TestingCanvas/Tray/Values page");
+
+    enter(keeper, "20");
+    EXPECT_THAT(textAt(game, "TestingCanvas/Tray/Pages/Values/Status"), HasSubstr("no keeper level 20"));
+    enter("TestingCanvas/Tray/Pages/Values/Ball mass/Field", "heavy");
+    EXPECT_THAT(textAt(game, "TestingCanvas/Tray/Pages/Values/Status"), HasSubstr("not a number"));
+    game.tap("TestingCanvas/Tray/Sliders page");
+    EXPECT_EQ(game.text("TestingCanvas/Tray/Pages/Sliders/Keeper/Value"), "7") << "neither changed anything";
+}
+
+TEST(Testing, GoalsAndHeartsAreBookedWithoutAKick) {
+    Benches tuning{"Tune"};
+    Playtest& game = tuning.game;
+    game.tap("TestingCanvas/Tray/Score page");
+    // It starts at 100, one step down from nothing.
+    game.tap("TestingCanvas/Tray/Pages/Score/Book a goal");
+    game.tap("TestingCanvas/Tray/Pages/Score/Fewer");
+    game.tap("TestingCanvas/Tray/Pages/Score/Book a goal");
+    const Json state = game.state();
+    EXPECT_EQ(state["level"]["totalGoals"], 150);
+    const Json last = state["player"]["lastGoalPoints"];
+    EXPECT_EQ(last[last.size() - 2], 3);
+    EXPECT_EQ(last[last.size() - 1], 2);
+
+    game.tap("TestingCanvas/Tray/Pages/Score/Twelve hearts");
+    EXPECT_EQ(game.state()["player"]["hearts"], 22);
+}
+
+TEST(Testing, TheSampleMatchIsFivePairsOfKicks) {
+    Benches match{"Match"};
+    Playtest& game = match.game;
+    ScriptedPlayer player{game};
+    // The player kicks wide whenever it is his turn; the computer kicks at him in between.
+    for (int look = 0; look < 200 && !game.shows("TestingCanvas/Result"); ++look) {
+        if (game.ask("until 0 ready")["ok"]) player.kickWide();
+        game.run("wait 0.5");
+    }
+    ASSERT_TRUE(game.shows("TestingCanvas/Result"));
+    EXPECT_EQ(match.verdicts().size(), 10);
+    EXPECT_EQ(game.text("TestingCanvas/Board/You"), "0");
+    EXPECT_EQ(game.text("TestingCanvas/Result/Panel/Text"),
+              game.text("TestingCanvas/Board/Computer") == "0" ? "Duel" : "You Lose");
+}
+
+TEST(Testing, TheChallengeWriterSavesAFileThatParses) {
+    Benches writer{"Level"};
+    writer.game.tap("TestingCanvas/Tray/Save");
+    const std::string status = writer.game.text("TestingCanvas/Tray/Status");
+    ASSERT_THAT(status, HasSubstr("XmlLevels/Level"));
+    const std::string file = status.substr(status.find('/'));
+    EXPECT_EQ(std::system(fmt::format("xmllint --noout '{}'", file).c_str()), 0);
+    std::ifstream written{file};
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>{written}, {}), HasSubstr("<Phases><Phase>"));
+    std::filesystem::remove(file);
+
+    writer.game.tap("TestingCanvas/Tray/Number");
+    writer.game.run("type x");
+    writer.game.run("key enter");
+    writer.game.tap("TestingCanvas/Tray/Save");
+    EXPECT_THAT(writer.game.text("TestingCanvas/Tray/Status"), HasSubstr("not a level number"));
+}
+
+TEST(Testing, TheDemoKicksByItselfAndItsBarJudgesTheNeedle) {
+    Benches demo{"Demo"};
+    demo.game.run("wait 6");
+    EXPECT_GE(demo.verdicts().size(), 2) << "the computer takes every kick";
+    demo.game.run("press 0.05 0.17");
+    demo.game.tap("TestingCanvas/Tray/Judge");
+    EXPECT_EQ(demo.game.text("TestingCanvas/Tray/Verdict"), "Fail") << "the zones never reach the bar's start";
+}
+
+TEST(Testing, WithoutTheDeveloperSettingNothingLeadsThere) {
+    Benches player{"", false};
+    player.game.run("until 10 scene Home");
+    player.game.run("key t");
+    const Json screen = player.game.run("ui");
+    for (const Json& button : screen["buttons"]) {
+        EXPECT_THAT(button["label"].get<std::string>(), testing::Not(HasSubstr("bench")));
+    }
+    EXPECT_EQ(player.game.state()["scene"], "Home");
+}
+
+} // namespace
+
+} // namespace tc
