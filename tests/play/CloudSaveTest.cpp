@@ -1,3 +1,4 @@
+#include "client/BareCaller.h"
 #include "client/FixtureServer.h"
 #include "client/ServerProcess.h"
 #include "support/PreparedSave.h"
@@ -96,6 +97,52 @@ TEST_F(CloudSave, ProgressOnOneDeviceReachesTheOtherAndAQuitAtTheConflictLosesNe
         TestGame game = start(*device);
         EXPECT_FALSE(game.shows(kConflict));
         EXPECT_THAT(game.log(), Not(HasSubstr("desynch")));
+    }
+}
+
+TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadAndThenCompares) {
+    ServerProcess server;
+    const SocialSession session = BareCaller{server.port()}.ask(call::SocialSignUp{"Ana", "correct horse"}).value();
+    for (const bool answers : {true, false}) {
+        const FixtureServer database{[answers](const FixtureServer::Request& request) -> std::optional<std::string> {
+            const std::string script = request.path.substr(request.path.rfind('/') + 1);
+            if (script == "GetUserID.php") return FixtureServer::respond("17");
+            if (!answers) return FixtureServer::respond("FAIL");
+            if (script == "GetUserData.php") {
+                return FixtureServer::respond(
+                    R"({"coins":900,"diamonds":40,"hearts":10,"MaxHearts":10,"SuperShots":5,"AdsOff":0})");
+            }
+            if (script == "GetUserEquipment.php") return FixtureServer::respond("[[3],[3],[3],[3],[3]]");
+            if (script == "GetUserLevelProgress.php") {
+                return FixtureServer::respond(request.body.ends_with("world=0") ? "[3,3,3,3,3,3,3,3]" : "null");
+            }
+            if (script == "GetUserMissions.php")
+                return FixtureServer::respond(R"({"currentMission":2,"currentCounter":0})");
+            if (script == "GetUserSkill.php") return FixtureServer::respond("1");
+            if (script == "GetUserStats.php") {
+                return FixtureServer::respond(R"({"totalShoots":0,"totalGoals":0,"topCornerGoals":0,"poleHits":0,)"
+                                              R"("bestGoalStreak":0,"maxDistGoal":0,"superShotsDone":0})");
+            }
+            return FixtureServer::respond(R"({"maxWorld":0,"maxLevel":8})");
+        }};
+        const ScratchFolder data;
+        writeSave(data, careerSave(2));
+        writePreferences(data, R"({"GDPR": 1, "FacebookLogged": 1})");
+        data.write("127.0.0.1.sign-in", session.token + "\n");
+        const std::string settings = data.write("settings.toml", "web_database.url = '" + database.url() + "/'");
+        TestGame game{data, {"--server", server.url(), "--scene", "Home", "--settings", settings}};
+        if (answers) {
+            ASSERT_TRUE(game.shows(kConflict)) << game.log();
+            game.tap(std::string{kConflict} + "/Panel/Compare");
+            EXPECT_EQ(game.text("Compare/Panel/CloudStars"), "21");
+            EXPECT_EQ(game.text("Compare/Panel/CloudCoins"), "900");
+        } else {
+            // The download is thrown away, and the player goes on with this device's copy.
+            game.tap("FacebookCanvas/Screen/Exit");
+            game.run("until 3 shown Hub");
+            EXPECT_EQ(game.state()["player"]["passedLevelsStars"][0].size(), 3);
+            EXPECT_THAT(game.log(), Not(HasSubstr("desynch")));
+        }
     }
 }
 

@@ -43,8 +43,9 @@ FacebookUIController* FacebookUIController::inScene() {
 }
 
 bool FacebookUIController::awaitsPlayer() const {
-    return std::ranges::any_of(std::array{&conflictWindow, &comparePanel, &confirmationWindow, &timeOutWindow},
-                               [](const Ref<Object>* window) { return *window && (*window)->activeSelf(); });
+    return std::ranges::any_of(
+        std::array{&conflictWindow, &comparePanel, &confirmationWindow, &timeOutWindow, &exitButton},
+        [](const Ref<Object>* window) { return *window && (*window)->activeSelf(); });
 }
 
 void FacebookUIController::awake() {

@@ -35,8 +35,8 @@ void mergeOwnership(const char* key, std::vector<int>& account) {
 
 } // namespace
 
+// Every login asks for the records, so an empty map is an account that has none.
 void PlayfabLogger::readRecords(const UserRecords& records, bool bySocialAccount) {
-    if (records.empty()) return;
     if (const auto data = records.find(kDataRecord); data != records.end()) {
         if (const std::optional<UserData> read = userData.overwrittenBy(data->second)) {
             userData = *read;

@@ -44,7 +44,7 @@ void addStatus(Object& canvas, FacebookUIController& screen) {
     Object& spot = addRect(waiting, "Spinner", place::centre({0, -10}, {}));
     kit::glow(spot, place::centre({}, {220, 220}), kWhite.withAlpha(0.3F));
     kit::playWhenShown(kit::icon(spot, "Cloud", "cloud", place::centre({}, {96, 96})).object(), kit::pulse());
-    screen.initStatusText = kit::title(waiting, "Status", "Sync.SigningIn", place::bottom({0, 128}, {280, 30}), 18);
+    screen.initStatusText = kit::title(waiting, "Status", "Sync.SigningIn", place::bottom({0, 128}, {330, 30}), 17);
     Button& exit = kit::button(panel, "Exit", "Sync.PlayOffline", place::bottom({0, 60}, {180, 50}));
     exit.onClick(screen, &FacebookUIController::ExitWithLocalCopy);
     exit.object().setActive(false);
