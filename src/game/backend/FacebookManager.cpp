@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/backend/PlayfabLogger.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/device/Preferences.h"
 #include "platform/social/Social.h"
 
@@ -44,6 +45,9 @@ void FacebookManager::onSignIn(const SignInResult& result) {
     } else if (result.error.empty()) {
         social().askProfile(guarded(this, [](const SocialProfile& profile) { facebookName = profile.firstName; }),
                             [](const BackendError&) { facebookName.clear(); });
+        analytics().logEvent("fb_mobile_complete_registration", {{"fb_content_id", std::string{"user_login"}},
+                                                                 {"fb_description", std::string{"User login"}},
+                                                                 {"fb_success", std::string{"1"}}});
         prefs().setInt(kSignedInKey, 1);
         if (PlayfabLogger::Instance) PlayfabLogger::Instance->LinkFacebookAccount();
         success = true;
@@ -59,6 +63,8 @@ void FacebookManager::FBLogOut() {
     prefs().setInt(kSignedInKey, 0);
     OnFacebookLogin.raise(false);
 }
+
+void FacebookManager::LogEvent(std::string_view eventName) { analytics().logEvent(eventName); }
 
 void FacebookManager::GetFriends() {
     social().askFriends(guarded(this, [this](const std::string& answer) { RequestFriendsCallback(answer); }));

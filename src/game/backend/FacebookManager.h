@@ -33,6 +33,10 @@ public:
     void SetUserId(int id) { _userId = id; }
     int GetUserId() const { return _userId; }
 
+    /// An app event without a value.
+    static void LogEvent(std::string_view eventName);
+    static void AppInvite() { LogEvent("App Invite"); }
+
     /// Asks for the friends; `HasFriendDataLoaded` tells when they are in.
     void GetFriends();
     /// Null before the first answer.
