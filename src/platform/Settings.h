@@ -38,6 +38,14 @@ struct Settings {
     std::string adBannerId;
     ServiceMode storeMode = ServiceMode::Works;
 
+    /// Where a social player's progress from before may be found, for the download that reads it. Empty for none.
+    std::string webDatabaseUrl;
+    std::string webDatabaseFolder = "tolvacup/";
+    std::string webDatabaseHost;
+    std::string webDatabaseUser;
+    std::string webDatabasePassword;
+    std::string webDatabaseName;
+
     std::string storePage;
     std::string packageId;
     std::string hoopsGamePage;

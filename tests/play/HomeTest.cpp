@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace tc {
 namespace {
 
@@ -75,6 +77,8 @@ TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {
     for (const double patience : {0.0, 0.35, 6.0}) {
         writeSave(data, careerSave(8));
         writePreferences(data, R"({"GDPR": 1, "LastGiftCollecte": 4})");
+        // Or else the cloud would still hold the last round's diamonds.
+        std::filesystem::remove(data.file("server.db"));
         TestGame game{data, at("12:00")};
         openMap(game);
         game.tap("Gift (9)");

@@ -3,6 +3,7 @@
 #include "ScreenView.h"
 
 #include "engine/core/Fault.h"
+#include "game/backend/FacebookUIController.h"
 #include "game/core/DataSaver.h"
 #include "platform/device/Preferences.h"
 
@@ -81,6 +82,9 @@ Json describePreferences() {
 void startUp(Driver& driver) {
     const double limit = Time::real() + kStartUpPatience;
     while (!DataSaver::instance || !DataSaver::instance->IsDataLoaded()) {
+        // The rest is the player's to choose.
+        if (const FacebookUIController* screen = FacebookUIController::inScene(); screen && screen->awaitsPlayer())
+            return;
         if (Time::real() > limit) throw FatalError{"The start-up did not get past \"" + scenes().activeName() + '"'};
         tapIfPossible(driver, "Consent/Panel/Accept");
         tapIfPossible(driver, "Ad/Close");

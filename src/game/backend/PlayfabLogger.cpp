@@ -4,7 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#include "game/backend/FacebookManager.h"
+#include "game/core/DataSaver.h"
 #include "platform/backend/Backend.h"
+#include "platform/device/Device.h"
+#include "platform/social/Social.h"
 
 namespace tc {
 
@@ -24,17 +28,57 @@ void PlayfabLogger::awake() {
 }
 
 void PlayfabLogger::LogIn() {
+    // One that is under way already answers for this one too.
+    if (AlreadyLoggedWithFacebook || m_loggingToPlayfab || !device().isReachable()) return;
     m_loggingToPlayfab = true;
-    backend().loginWithDevice(guarded(this, [this](const LoginResult& login) { onDeviceLogin(login); }),
-                              guarded(this, [this](const BackendError& error) { onLoginFailed(error); }));
+    attempt_.emplace();
+    if (social().isSignedIn()) {
+        LoginWithFacebook();
+    } else {
+        backend().loginWithDevice(guarded(*attempt_, [this](const LoginResult& login) { onDeviceLogin(login); }),
+                                  guarded(*attempt_, [this](const BackendError& error) { onLoginFailed(error); }));
+    }
+    countdown_.stop();
+    countdown_ = startRoutine(countdown());
+}
+
+void PlayfabLogger::LoginWithFacebook() {
+    if (!attempt_) attempt_.emplace();
+    m_loggingToPlayfab = true;
+    backend().loginWithSocial(social().token(),
+                              guarded(*attempt_, [this](const LoginResult& login) { onFacebookLogin(login); }),
+                              guarded(*attempt_, [this](const BackendError& error) { onLoginFailed(error); }));
+}
+
+Routine PlayfabLogger::countdown() {
+    const double start = Time::real();
+    co_await until([this, start] { return m_isUserLogged || Time::real() - start >= MAX_LOGIN_TIME; });
+    if (!m_isUserLogged) abandonLogin();
+}
+
+void PlayfabLogger::abandonLogin() {
+    attempt_.reset();
+    m_isUserLogged = false;
+    m_loggingToPlayfab = false;
 }
 
 void PlayfabLogger::onDeviceLogin(const LoginResult& login) {
     readAccount(login);
+    readRecords(login.userData, /*bySocialAccount=*/false);
+    if (social().isSignedIn()) LinkFacebookAccount();
+    followUpLogin();
+}
+
+void PlayfabLogger::onFacebookLogin(const LoginResult& login) {
+    AlreadyLoggedWithFacebook = true;
+    readAccount(login);
+    backend().linkDevice();
+    readRecords(login.userData, /*bySocialAccount=*/true);
     followUpLogin();
 }
 
 void PlayfabLogger::onLoginFailed(const BackendError& error) {
+    attempt_.reset();
     m_isUserLogged = false;
     m_loggingToPlayfab = false;
     logBackendError(error);
@@ -42,8 +86,7 @@ void PlayfabLogger::onLoginFailed(const BackendError& error) {
 
 void PlayfabLogger::readAccount(const LoginResult& login) {
     log::info("Playfab Logged. ID: {}", login.playerId);
-    m_isUserLogged = true;
-    m_loggingToPlayfab = false;
+    DataLoadedFromPlayFab = false;
     PlayfabId = login.playerId;
     MyLastStatistics = login.statistics;
     AllMyStatistics = login.profileStatistics;
@@ -51,18 +94,48 @@ void PlayfabLogger::readAccount(const LoginResult& login) {
 }
 
 void PlayfabLogger::followUpLogin() {
+    attempt_.reset();
+    m_isUserLogged = true;
+    m_loggingToPlayfab = false;
+    // Every login is compared anew, and nothing is uploaded until that is settled.
+    uploads_ = Uploads::None;
     CheckIfTeamReset();
     GetUserNick();
     CheckLeaderboardsCurrentVersion();
     CheckIfAppearOnLeaderboard();
-    uploads_ = Uploads::All;
+    SyncUserData();
+    if (DataSaver::instance) DataSaver::instance->IsProgressSynchronized();
 }
 
-void PlayfabLogger::SyncUserData() {}
-void PlayfabLogger::UploadUserData() {}
+void PlayfabLogger::LinkFacebookAccount() {
+    if (AlreadyLoggedWithFacebook || !social().isSignedIn()) return;
+    if (!m_isUserLogged) return LogIn();
+    backend().linkSocial(social().token(),
+                         guarded(this,
+                                 [this] {
+                                     log::info("Playfab Facebook Linked");
+                                     AlreadyLoggedWithFacebook = true;
+                                     GetUserNick();
+                                 }),
+                         guarded(this, [this](const BackendError& error) { onLinkFailed(error); }));
+}
+
+void PlayfabLogger::onLinkFailed(const BackendError& error) {
+    if (error.code == BackendError::kLinkedToAnotherAccount) {
+        log::info("Facebook Account already linked to another account!");
+        LoginWithFacebook();
+        logBackendError(error);
+    } else if (error.code == BackendError::kAccountAlreadyLinked) {
+        LoginWithFacebook();
+    } else {
+        logBackendError(error);
+    }
+}
 
 std::string PlayfabLogger::GetUserNick() {
-    std::string nick = Nick.empty() ? deviceGuestNick() : Nick;
+    std::string nick = !FacebookManager::GetFBName().empty() ? FacebookManager::GetFBName()
+                       : !Nick.empty()                       ? Nick
+                                                             : deviceGuestNick();
     if (nick != Nick && m_isUserLogged) {
         backend().setDisplayName(nick);
         Nick = nick;

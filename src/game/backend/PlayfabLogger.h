@@ -19,6 +19,8 @@ public:
     inline static Ref<PlayfabLogger> Instance;
     /// A social login has reached an account without a cloud copy.
     inline static Event<> OnSaveNotFoundInPlayFab;
+    /// The last login's answer held the record "Save".
+    inline static bool DataLoadedFromPlayFab = false;
 
     // As the last login found them.
 
@@ -77,7 +79,7 @@ private:
     void onLoginFailed(const BackendError& error);
     void onLinkFailed(const BackendError& error);
     void readAccount(const LoginResult& login);
-    void readRecords(const UserRecords& records);
+    void readRecords(const UserRecords& records, bool bySocialAccount);
     void followUpLogin();
 
     void CheckIfTeamReset();

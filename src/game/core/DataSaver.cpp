@@ -57,7 +57,10 @@ void DataSaver::adopt(const SaveClass& saved) {
     energy = resumes ? EnergyManager{saved.energy->date, count} : EnergyManager{count, static_cast<int>(maxHearts)};
 }
 
-void DataSaver::SaveData() { writeSaveFile(); }
+void DataSaver::SaveData() {
+    writeSaveFile();
+    UploadDataToPlayFab();
+}
 
 bool DataSaver::writeSaveFile() {
     const std::string file = device().dataFile(kSaveFileName);

@@ -76,14 +76,51 @@ public:
     /// Pays the coins that the old save's levels are worth.
     void GiveReward();
 
-    /// The hand-over: wakes the home screen with this state.
+    /// The hand-over: wakes the home screen with this state, and closes the login screen.
     Routine DataSynch();
+
+    // The local copy against the cloud's.
+
+    /// Logs in, and then compares; or opens the login screen's time-out window.
+    Routine LoginToPlayFab();
+    /// The record "Save" of the last login; none if it was damaged.
+    void SetPlayFabData(std::shared_ptr<PlayFabSave> save);
+    /// Raises `OnProgressSynchronized`, or hands over when there is nothing to compare.
+    void IsProgressSynchronized();
+    /// Both settle the comparison: the kept copy goes to the cloud, and the game goes on with it.
+    void ChooseLocalSave();
+    void ChooseCloudSave();
+    /// After the login failed: the game goes on with the local copy, and leaves the cloud's as it is.
+    void ContinueOffline();
+    void UploadDataToPlayFab();
+
+    /// The stars of every stage, slot 0 left out.
+    static int GetAllStars(const Lists& stars);
+    /// Shirts, pants, boots and balls owned.
+    static int GetBoughtEquipment(const Lists& equipment);
+    int GetBoughtEquipment() const { return GetBoughtEquipment(equipments); }
+    // Of the cloud copy, which must be there.
+    int GetCloudBoughtEquipment() const { return GetBoughtEquipment(_cloudSave->equipments); }
+    float GetCloudCoins() const { return _cloudSave->coins; }
+    float GetCloudDiamonds() const { return _cloudSave->diamonds; }
+    float GetCloudHearts() const { return _cloudSave->hearts; }
+    float GetCloudMaxHearts() const { return _cloudSave->maxHearts; }
+    int GetCloudAllStars() const { return GetAllStars(_cloudSave->passedLevelsStars); }
+    int GetCloudMaxWorld() const { return _cloudSave->_maxWorld; }
+    int GetCloudMaxLevel() const { return _cloudSave->GetMaxLevel(); }
     /// The first hand-over of the run has happened.
     bool IsDataLoaded() const { return _dataLoaded; }
     void ScheduleNotifications();
 
 private:
     void awake() override;
+
+    bool CompareHearts() const;
+    bool CompareMaxProgress() const;
+    bool CompareEquipment() const;
+    /// The first thing in which the copies differ, or null.
+    const char* difference() const;
+    Routine ApplyCloudSave();
     void lateUpdate() override { energy.followPlayer(); }
     void onBackground(bool inBackground) override;
 

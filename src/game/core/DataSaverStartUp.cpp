@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "game/backend/FacebookManager.h"
+#include "game/backend/FacebookUIController.h"
 #include "game/backend/PlayfabLogger.h"
 #include "game/career/LevelSystem.h"
 #include "game/core/DataSaver.h"
@@ -104,8 +106,14 @@ Routine DataSaver::checkInternetConnection() {
 }
 
 void DataSaver::OnCheckConnection(bool connected) {
-    if (connected && PlayfabLogger::Instance) PlayfabLogger::Instance->LogIn();
-    startRoutine(DataSynch());
+    if (connected) {
+        if (FacebookManager::Instance() && prefs().getInt("FacebookLogged") != 0) {
+            FacebookManager::Instance()->FacebookLogin();
+        }
+        startRoutine(LoginToPlayFab());
+    } else {
+        startRoutine(DataSynch());
+    }
 }
 
 Routine DataSaver::DataSynch() {
@@ -114,6 +122,7 @@ Routine DataSaver::DataSynch() {
     _dataLoaded = true;
     TopBarControl::UpdateTopBar(true);
     if (TopBarControl::Instance) TopBarControl::Instance->UpdateEnergy();
+    if (FacebookUIController* screen = FacebookUIController::inScene()) screen->ChangesApplied();
     if (const Object* map = world().find("Levels")) co_await map->require<LevelSystem>().UpdateAllTheThings();
 }
 

@@ -30,6 +30,7 @@
 #include "scenes/kit/Music.h"
 #include "scenes/online/OnlinePanel.h"
 #include "scenes/startup/LoadingScreen.h"
+#include "scenes/startup/LoginScreen.h"
 #include "scenes/startup/PlayerObject.h"
 #include "scenes/worldcup/WorldCupPanel.h"
 
@@ -140,6 +141,7 @@ void buildHome(World& world) {
     connectWorldCup(hub.select, cup);
     connectOnline(hub.select, online.home);
     addFrontWindows(home, bottom);
+    addLoginScreen(world);
 }
 
 } // namespace tc

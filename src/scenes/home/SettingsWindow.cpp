@@ -34,6 +34,13 @@ Image& addSwitch(const Button& line) {
     return kit::picture(line.object(), "Switch", "", place::right({-38, 0}, {56, 30}));
 }
 
+/// Says what a tap on the line would do.
+Text& addStatus(const Button& line) {
+    return kit::sentence(line.object(), "Status", kit::literal(), place::right({-104, 0}, {70, 20}), 11)
+        .aligned(Align::End)
+        .colored(kit::kMist);
+}
+
 Image& addFlag(Object& parent, std::string_view path, const Place& where) {
     Image& flag = kit::picture(parent, "Flag", path, where).outlined(kWhite, 1.5F);
     flag.fit = Image::Fit::Stretch;
@@ -72,7 +79,7 @@ SettingsScript& addAudioSwitches(Object& parent, const Place& where) {
 }
 
 Object& addSettingsWindow(Object& parent) {
-    const kit::Window window = kit::window(parent, "SettingsWindow", "Settings.Title", {300, 232});
+    const kit::Window window = kit::window(parent, "SettingsWindow", "Settings.Title", {300, 334});
     window.addCloseButton();
     SettingsScript& script = addAudioSwitches(window.body, place::band(1, -90, 96, 16));
     script.pauseWindow = window.root;
@@ -81,6 +88,15 @@ Object& addSettingsWindow(Object& parent) {
     Button& language = addLine(window.body, "Language", "globe", place::band(1, -166.5F, 45, 16));
     script.languageImg = addFlag(language.object(), "", place::right({-38, 0}, {40, 28}));
     language.onClick(window.root, &Object::setActive, false).onClick(*script.languagesWindow, &Object::setActive, true);
+
+    script.connectFB = assets::texture("Home/switch-on");
+    script.dconnectFB = assets::texture("Home/switch-off");
+    Button& account = addLine(window.body, "Account", "cloud", place::band(1, -217.5F, 45, 16));
+    script.facebookButtonImg = addSwitch(account.onClick(script, &SettingsScript::SwitchFacebookLog));
+    script.fbStatus = addStatus(account);
+    Button& games = addLine(window.body, "Games", "trophy", place::band(1, -268.5F, 45, 16));
+    script.gpgsButtonImg = addSwitch(games.onClick(script, &SettingsScript::SwitchGoogleLog));
+    script.gpStatus = addStatus(games);
 
     if (settings().developer) {
         kit::button(window.body, "Testing", kit::literal("Test benches"), place::bottom({0, -30}, {180, 40}),

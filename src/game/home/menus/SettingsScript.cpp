@@ -3,6 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/backend/FacebookManager.h"
+#include "game/backend/FacebookUIController.h"
+#include "game/backend/GPGSManager.h"
 #include "game/core/AudioDisabler.h"
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
@@ -16,9 +19,40 @@ namespace tc {
 
 void SettingsScript::onEnable() {
     if (!versionText) return;
+    FacebookManager::OnFacebookLogin.subscribe(*this, [this](bool connected) { OnFacebookLog(connected); });
+    GPGSManager::onGPGSLogin.subscribe(*this, [this](bool connected) { OnGPGSLog(connected); });
+    CheckFBStatus();
+    CheckGPStatus();
     versionText->text = applicationVersion();
     const auto* const name = std::ranges::find(kLanguageNames, DataSaver::instance->GameLanguage);
     if (name != kLanguageNames.end()) languageImg->sprite = flags.at(name - kLanguageNames.begin());
+}
+
+void SettingsScript::onDisable() {
+    FacebookManager::OnFacebookLogin.unsubscribe(*this);
+    GPGSManager::onGPGSLogin.unsubscribe(*this);
+}
+
+void SettingsScript::CheckFBStatus() const {
+    OnFacebookLog(FacebookManager::Instance() && FacebookManager::Instance()->IsUserLogged());
+}
+
+void SettingsScript::CheckGPStatus() const {
+    OnGPGSLog(GPGSManager::Instance() && GPGSManager::Instance()->IsUserLogged());
+}
+
+void SettingsScript::SwitchFacebookLog() const {
+    FacebookManager* facebook = FacebookManager::Instance();
+    if (!facebook) return;
+    if (facebook->IsUserLogged()) return facebook->FBLogOut();
+    if (FacebookUIController* screen = FacebookUIController::inScene()) screen->ShowFacebookWindow();
+}
+
+void SettingsScript::SwitchGoogleLog() const {
+    GPGSManager* games = GPGSManager::Instance();
+    if (!games) return;
+    if (games->IsUserLogged()) return games->LogOut();
+    games->Login();
 }
 
 void SettingsScript::flip(std::size_t audioSwitch) const {

@@ -48,11 +48,17 @@ public:
     /// Every text of the scene that is a key of the localization table.
     static void Relocalize();
 
+    /// Signs out, or opens the sign-in.
+    void SwitchFacebookLog() const;
+    void SwitchGoogleLog() const;
+    void CheckFBStatus() const;
+    void CheckGPStatus() const;
     void OnFacebookLog(bool connected) const { showSignIn(facebookButtonImg, fbStatus, connected); }
     void OnGPGSLog(bool connected) const { showSignIn(gpgsButtonImg, gpStatus, connected); }
 
 private:
     void onEnable() override;
+    void onDisable() override;
     void start() override { showSwitches(); }
 
     void flip(std::size_t audioSwitch) const;

@@ -1,0 +1,60 @@
+// The social sign-in for the whole game: it signs the player in, learns the first name, remembers across launches
+// that the player chose to sign in, and hands the sign-in over to the backend's login.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "game/backend/FriendsManager.h"
+
+namespace tc {
+
+struct SignInResult;
+
+class FacebookManager final : public Component {
+public:
+    inline static Ref<FacebookManager> instance;
+    /// The first name, or empty while it is not known.
+    inline static std::string facebookName;
+    /// After every sign-in, whether it succeeded, and after a sign-out.
+    inline static Event<bool> OnFacebookLogin;
+
+    static FacebookManager* Instance() { return instance.get(); }
+
+    /// Takes up a remembered sign-in, or else asks for the account. Answers through `OnFacebookLogin`.
+    void FacebookLogin();
+    void FBLogOut();
+    /// From `FacebookLogin` to its answer.
+    bool SigningIn() const { return signingIn_; }
+    bool IsUserLogged() const;
+    static const std::string& GetFBName() { return facebookName; }
+    /// Only while signed in.
+    const std::string& GetFBId() const;
+
+    void SetUserId(int id) { _userId = id; }
+    int GetUserId() const { return _userId; }
+
+    /// An app event without a value.
+    static void LogEvent(std::string_view eventName);
+    static void AppInvite() { LogEvent("App Invite"); }
+
+    /// Asks for the friends; `HasFriendDataLoaded` tells when they are in.
+    void GetFriends();
+    /// Null before the first answer.
+    FriendsManager* GetFriendsManager() { return friends ? &*friends : nullptr; }
+    bool HasAnyFriend() const { return _dataLoaded && friends && friends->Count() > 0; }
+    bool HasFriendDataLoaded() const { return _dataLoaded; }
+    void SetFriendID(const std::string& text);
+
+private:
+    void awake() override;
+    void onQuit() override;
+    void onSignIn(const SignInResult& result);
+    void RequestFriendsCallback(const std::string& answer);
+
+    std::optional<FriendsManager> friends;
+    bool _dataLoaded = false;
+    int _userId = 0;
+    bool signingIn_ = false;
+};
+
+} // namespace tc

@@ -1,0 +1,210 @@
+#include "game/backend/FacebookUIController.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/backend/FacebookManager.h"
+#include "game/backend/PlayfabLogger.h"
+#include "game/core/DataSaver.h"
+#include "game/core/Localization.h"
+#include "game/home/menus/AnimationCloser.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tc {
+
+namespace {
+
+void show(const Ref<Object>& window, bool shown) {
+    if (window) window->setActive(shown);
+}
+
+void close(const Ref<Object>& window) {
+    if (!window) return;
+    if (auto* closer = window->get<AnimationCloser>()) return closer->CloseWindow();
+    window->setActive(false);
+}
+
+void setText(const Ref<Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+/// Whole numbers as such, and others to the tenth at most.
+std::string shortest(float value) { return fmt::format("{}", value); }
+
+} // namespace
+
+FacebookUIController* FacebookUIController::inScene() {
+    Object* canvas = world().find("FacebookCanvas");
+    return canvas ? canvas->get<FacebookUIController>() : nullptr;
+}
+
+bool FacebookUIController::awaitsPlayer() const {
+    return std::ranges::any_of(
+        std::array{&conflictWindow, &comparePanel, &confirmationWindow, &timeOutWindow, &exitButton},
+        [](const Ref<Object>* window) { return *window && (*window)->activeSelf(); });
+}
+
+void FacebookUIController::awake() {
+    // A later "Home" of the run has nothing to settle.
+    show(loadingPanel, !DataSaver::instance || !DataSaver::instance->IsDataLoaded());
+}
+
+void FacebookUIController::onEnable() {
+    DataSaver::OnProgressSynchronized.subscribe(*this, &FacebookUIController::onVerdict);
+    PlayfabLogger::OnSaveNotFoundInPlayFab.subscribe(*this, &FacebookUIController::onSaveNotFound);
+    DataBaseManager::onDBEvent.subscribe(*this, &FacebookUIController::onDownloadStep);
+}
+
+void FacebookUIController::onDisable() {
+    DataSaver::OnProgressSynchronized.unsubscribe(*this);
+    PlayfabLogger::OnSaveNotFoundInPlayFab.unsubscribe(*this);
+    DataBaseManager::onDBEvent.unsubscribe(*this);
+}
+
+void FacebookUIController::onSaveNotFound() {
+    log::info("No cloud copy for this social account: the web database is searched");
+    show(loadingPanel, true);
+    show(waiting, true);
+    setText(initStatusText, localized("Loading.FacebookLoginFound"));
+    TryGetUserFromDB();
+}
+
+void FacebookUIController::TryGetUserFromDB() {
+    if (PlayfabLogger::DataLoadedFromPlayFab) {
+        return onDownloadStep(DataBaseManager::TypeOfRequest::GET_MAXPROGRESS, true);
+    }
+    if (DataBaseManager* download = DataBaseManager::Instance()) download->GetUser();
+}
+
+void FacebookUIController::onDownloadStep(DataBaseManager::TypeOfRequest request, bool success) {
+    using Request = DataBaseManager::TypeOfRequest;
+    if (!loadingPanel || !loadingPanel->activeSelf()) return;
+    const auto status = [this](const char* key) { setText(initStatusText, localized(key)); };
+    const auto error = [this, &status] {
+        status("Loading.Error");
+        show(exitButton, true);
+    };
+    switch (request) {
+    case Request::GET_ID:
+        status(success ? "Loading.RetrieveData" : "Loading.SetLogin");
+        // Unknown there: the progress on this device is the only one.
+        if (!success) DataSaver::instance->IsProgressSynchronized();
+        break;
+    case Request::GET_USERDATA: success ? status("Loading.RetrieveEquipment") : error(); break;
+    case Request::GET_EQUIPMENT: success ? status("Loading.RetrieveProgress") : error(); break;
+    case Request::GET_LEVELS:
+        if (success) status("Loading.RetrieveMissions");
+        break;
+    case Request::GET_MISSION: success ? status("Loading.RetrieveSkill") : error(); break;
+    case Request::GET_SKILL: success ? status("Loading.RetrieveStats") : error(); break;
+    case Request::GET_STATS: success ? status("Loading.RetrieveMaxProgress") : error(); break;
+    case Request::GET_MAXPROGRESS:
+        if (!success) return error();
+        status("Loading.AllLoaded");
+        DataSaver::instance->IsProgressSynchronized();
+        break;
+    default: break;
+    }
+}
+
+void FacebookUIController::ExitWithLocalCopy() {
+    show(exitButton, false);
+    DataSaver::instance->ChooseLocalSave();
+}
+
+void FacebookUIController::onVerdict(bool synchronized) {
+    if (synchronized) {
+        DataSaver::instance->ChooseLocalSave();
+        log::info("Everything synchronized! Go on with your life.");
+        return;
+    }
+    show(confirmationWindow, false);
+    log::info("The local and the cloud copy differ");
+    ShowConflictWindow();
+}
+
+void FacebookUIController::ShowFacebookWindow() {
+    if (FacebookManager* facebook = FacebookManager::Instance(); facebook && !facebook->IsUserLogged()) {
+        facebook->FacebookLogin();
+    }
+}
+
+void FacebookUIController::ShowConflictWindow() {
+    show(loadingPanel, true);
+    show(waiting, false);
+    show(conflictWindow, true);
+}
+
+void FacebookUIController::ShowCompareWindow() {
+    const DataSaver& player = *DataSaver::instance;
+    show(conflictWindow, false);
+    show(loadingPanel, true);
+    setText(local.coins, std::to_string(static_cast<int>(player.coins)));
+    setText(local.diamonds, std::to_string(static_cast<int>(player.diamonds)));
+    setText(local.hearts, fmt::format("{}/{}", static_cast<int>(player.hearts), static_cast<int>(player.maxHearts)));
+    setText(local.totalStars, std::to_string(DataSaver::GetAllStars(player.passedLevelsStars)));
+    setText(local.equipment, std::to_string(player.GetBoughtEquipment() - 1));
+    setText(local.maxProgress, std::to_string(player.GetMaxLevel()));
+    if (player._cloudSave) {
+        setText(cloud.coins, shortest(player.GetCloudCoins()));
+        setText(cloud.diamonds, shortest(player.GetCloudDiamonds()));
+        setText(cloud.hearts, shortest(player.GetCloudHearts()) + "/" + shortest(player.GetCloudMaxHearts()));
+        setText(cloud.totalStars, std::to_string(player.GetCloudAllStars()));
+        setText(cloud.equipment, std::to_string(player.GetCloudBoughtEquipment() - 1));
+        setText(cloud.maxProgress, std::to_string(player.GetCloudMaxLevel()));
+    }
+    ShowCompare();
+}
+
+void FacebookUIController::ShowCompare() { show(comparePanel, true); }
+
+void FacebookUIController::ShowConfirmationWindow(bool isCloudSave) {
+    _isCloudSave = isCloudSave;
+    setText(confirmationText, localized(isCloudSave ? "Sync.ConfirmCloud" : "Sync.ConfirmLocal"));
+    show(confirmationWindow, true);
+}
+
+void FacebookUIController::AcceptConfirmation() {
+    close(confirmationWindow);
+    if (_isCloudSave) {
+        DataSaver::instance->ChooseCloudSave();
+    } else {
+        DataSaver::instance->ChooseLocalSave();
+    }
+}
+
+void FacebookUIController::CancelConfirmation() {
+    close(confirmationWindow);
+    ShowCompare();
+}
+
+void FacebookUIController::ShowApplyingChanges() {
+    show(comparePanel, false);
+    show(waiting, true);
+    setText(initStatusText, localized("Loading.ApplyChanges"));
+}
+
+void FacebookUIController::ChangesApplied() {
+    for (const Ref<Object>* window :
+         {&conflictWindow, &comparePanel, &confirmationWindow, &timeOutWindow, &exitButton}) {
+        show(*window, false);
+    }
+    show(loadingPanel, false);
+}
+
+void FacebookUIController::ShowTimeOutWindow() {
+    show(loadingPanel, true);
+    show(waiting, false);
+    show(timeOutWindow, true);
+}
+
+void FacebookUIController::AcceptTimeOut() {
+    close(timeOutWindow);
+    DataSaver::instance->ContinueOffline();
+}
+
+} // namespace tc

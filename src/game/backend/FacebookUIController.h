@@ -1,0 +1,71 @@
+// The login screen: it covers the home screen while the game logs in and settles which copy of the progress to keep,
+// through the conflict, compare and confirmation windows, or the time-out window when the login fails.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/backend/DataBaseManager.h"
+
+namespace tc {
+
+class Text;
+
+class FacebookUIController final : public Component {
+public:
+    /// The two columns of the compare window.
+    struct Column {
+        Ref<Text> coins;
+        Ref<Text> diamonds;
+        Ref<Text> hearts;
+        Ref<Text> totalStars;
+        Ref<Text> maxProgress;
+        Ref<Text> equipment;
+    };
+
+    // Set in the scene.
+
+    Ref<Object> loadingPanel;
+    Ref<Text> initStatusText;
+    /// The status line and what moves beside it, hidden while a window asks the player.
+    Ref<Object> waiting;
+    Ref<Object> conflictWindow;
+    Ref<Object> comparePanel;
+    Ref<Object> confirmationWindow;
+    Ref<Text> confirmationText;
+    Ref<Object> timeOutWindow;
+    /// Shown when the download of the old progress fails: the game goes on with this device's.
+    Ref<Object> exitButton;
+    Column local;
+    Column cloud;
+
+    static FacebookUIController* inScene();
+    /// One of its windows waits for the player.
+    bool awaitsPlayer() const;
+
+    /// From the settings: the sign-in, whose result no longer belongs to the login screen.
+    void ShowFacebookWindow();
+    void ShowConflictWindow();
+    void ShowCompareWindow();
+    void ShowCompare();
+    void ShowConfirmationWindow(bool isCloudSave);
+    void AcceptConfirmation();
+    void CancelConfirmation();
+    void ShowApplyingChanges();
+    void ChangesApplied();
+    void ShowTimeOutWindow();
+    void AcceptTimeOut();
+    /// After a failed download.
+    void ExitWithLocalCopy();
+    void TryGetUserFromDB();
+
+private:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onVerdict(bool synchronized);
+    void onSaveNotFound();
+    void onDownloadStep(DataBaseManager::TypeOfRequest request, bool success);
+
+    bool _isCloudSave = false;
+};
+
+} // namespace tc

@@ -1,0 +1,170 @@
+#include "client/BareCaller.h"
+#include "client/FixtureServer.h"
+#include "client/ServerProcess.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace tc {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kConflict = "FacebookCanvas/Screen/Conflict";
+
+/// Two devices of one player, and the real server between them.
+class CloudSave : public testing::Test {
+protected:
+    CloudSave() {
+        SaveClass first = careerSave(3);
+        first.coins = 300;
+        writeSave(phone, first);
+        SaveClass second = careerSave(9, 3);
+        second.coins = 1700;
+        writeSave(tablet, second);
+    }
+
+    TestGame start(const ScratchFolder& device) {
+        return TestGame{device, {"--server", server.url(), "--scene", "Home"}};
+    }
+
+    static void signIn(Playtest& game, const char* button) {
+        game.tap("Economy/TopBar/Settings");
+        game.tap("SettingsWindow/Panel/Account");
+        game.tap("SignIn/Panel/Name");
+        game.run("type Ana");
+        game.tap("SignIn/Panel/Password");
+        game.run("type correct horse");
+        game.tap(std::string{"SignIn/Panel/"} + button);
+        game.run("wait 2");
+    }
+
+    /// From the conflict window to the end of the choice.
+    static void keep(Playtest& game, const char* copy, const std::string& localStars, const std::string& cloudStars) {
+        game.tap(std::string{kConflict} + "/Panel/Compare");
+        EXPECT_EQ(game.text("Compare/Panel/LocalStars"), localStars);
+        EXPECT_EQ(game.text("Compare/Panel/CloudStars"), cloudStars);
+        game.tap(std::string{"Compare/Panel/"} + copy);
+        game.tap("Confirmation/Panel/Cancel");
+        game.tap(std::string{"Compare/Panel/"} + copy);
+        game.tap("Confirmation/Panel/Confirm");
+        game.run("until 5 shown Hub");
+    }
+
+    ServerProcess server;
+    ScratchFolder phone;
+    ScratchFolder tablet;
+};
+
+TEST_F(CloudSave, ProgressOnOneDeviceReachesTheOtherAndAQuitAtTheConflictLosesNeither) {
+    {
+        TestGame game = start(phone);
+        signIn(game, "Create");
+        EXPECT_EQ(game.state()["prefs"]["FacebookLogged"], 1);
+    }
+    {
+        // The tablet's own account is left for the phone's, which has another copy.
+        TestGame game = start(tablet);
+        signIn(game, "SignIn");
+        EXPECT_TRUE(game.shows(kConflict)) << game.log();
+        EXPECT_THAT(game.log(), HasSubstr("Facebook Account already linked to another account!"));
+    }
+    EXPECT_EQ(readSave(tablet).coins, 1700) << "the tablet's copy is untouched";
+    {
+        // Nothing was uploaded while the choice was open, so the phone still agrees with the cloud.
+        TestGame game = start(phone);
+        EXPECT_FALSE(game.shows(kConflict));
+        EXPECT_THAT(game.log(), HasSubstr("Everything synchronized!"));
+    }
+    {
+        // The sign-in is remembered, and the tablet's progress wins.
+        TestGame game = start(tablet);
+        ASSERT_TRUE(game.shows(kConflict)) << game.log();
+        keep(game, "KeepLocal", "27", "6");
+    }
+    {
+        TestGame game = start(phone);
+        ASSERT_TRUE(game.shows(kConflict)) << game.log();
+        keep(game, "KeepCloud", "6", "27");
+        EXPECT_EQ(game.state()["player"]["coins"], 1700);
+    }
+    EXPECT_EQ(readSave(phone).coins, 1700);
+    EXPECT_EQ(readSave(phone).passedLevelsStars, readSave(tablet).passedLevelsStars);
+    for (const ScratchFolder* device : {&phone, &tablet}) {
+        // A normal quit uploaded the last save, so neither device meets the window again.
+        TestGame game = start(*device);
+        EXPECT_FALSE(game.shows(kConflict));
+        EXPECT_THAT(game.log(), Not(HasSubstr("desynch")));
+    }
+}
+
+TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadAndThenCompares) {
+    ServerProcess server;
+    const SocialSession session = BareCaller{server.port()}.ask(call::SocialSignUp{"Ana", "correct horse"}).value();
+    for (const bool answers : {true, false}) {
+        const FixtureServer database{[answers](const FixtureServer::Request& request) -> std::optional<std::string> {
+            const std::string script = request.path.substr(request.path.rfind('/') + 1);
+            if (script == "GetUserID.php") return FixtureServer::respond("17");
+            if (!answers) return FixtureServer::respond("FAIL");
+            if (script == "GetUserData.php") {
+                return FixtureServer::respond(
+                    R"({"coins":900,"diamonds":40,"hearts":10,"MaxHearts":10,"SuperShots":5,"AdsOff":0})");
+            }
+            if (script == "GetUserEquipment.php") return FixtureServer::respond("[[3],[3],[3],[3],[3]]");
+            if (script == "GetUserLevelProgress.php") {
+                return FixtureServer::respond(request.body.ends_with("world=0") ? "[3,3,3,3,3,3,3,3]" : "null");
+            }
+            if (script == "GetUserMissions.php")
+                return FixtureServer::respond(R"({"currentMission":2,"currentCounter":0})");
+            if (script == "GetUserSkill.php") return FixtureServer::respond("1");
+            if (script == "GetUserStats.php") {
+                return FixtureServer::respond(R"({"totalShoots":0,"totalGoals":0,"topCornerGoals":0,"poleHits":0,)"
+                                              R"("bestGoalStreak":0,"maxDistGoal":0,"superShotsDone":0})");
+            }
+            return FixtureServer::respond(R"({"maxWorld":0,"maxLevel":8})");
+        }};
+        const ScratchFolder data;
+        writeSave(data, careerSave(2));
+        writePreferences(data, R"({"GDPR": 1, "FacebookLogged": 1})");
+        data.write("127.0.0.1.sign-in", session.token + "\n");
+        const std::string settings = data.write("settings.toml", "web_database.url = '" + database.url() + "/'");
+        TestGame game{data, {"--server", server.url(), "--scene", "Home", "--settings", settings}};
+        if (answers) {
+            ASSERT_TRUE(game.shows(kConflict)) << game.log();
+            game.tap(std::string{kConflict} + "/Panel/Compare");
+            EXPECT_EQ(game.text("Compare/Panel/CloudStars"), "21");
+            EXPECT_EQ(game.text("Compare/Panel/CloudCoins"), "900");
+        } else {
+            // The download is thrown away, and the player goes on with this device's copy.
+            game.tap("FacebookCanvas/Screen/Exit");
+            game.run("until 3 shown Hub");
+            EXPECT_EQ(game.state()["player"]["passedLevelsStars"][0].size(), 3);
+            EXPECT_THAT(game.log(), Not(HasSubstr("desynch")));
+        }
+    }
+}
+
+TEST(CloudSaveOffline, AServerThatIsDownHangsOrBabblesLeavesTheGamePlayableWithinTheTimeOut) {
+    ServerProcess hanging;
+    hanging.freeze();
+    const FixtureServer babbling{[](const FixtureServer::Request&) { return FixtureServer::respond("<html>"); }};
+    for (const std::string& url : {std::string{"http://127.0.0.1:9"}, hanging.url(), babbling.url()}) {
+        const ScratchFolder data;
+        writeSave(data, careerSave(4));
+        TestGame game{data, {"--server", url, "--scene", "Home"}};
+        const auto time = [&game] { return game.state()["time"].get<double>(); };
+        const double start = time();
+        game.run("until 11 shown FacebookCanvas/Screen/TimeOut");
+        EXPECT_LE(time() - start, 10.1) << url;
+        game.tap("TimeOut/Panel/Play");
+        game.run("until 3 shown Hub");
+        game.tap("Hub/Career");
+        EXPECT_EQ(game.state()["player"]["passedLevelsStars"][0].size(), 5) << url;
+    }
+    hanging.thaw();
+}
+
+} // namespace
+} // namespace tc
