@@ -61,6 +61,13 @@ constexpr std::array<BenchEntry, 7> kBenches{{{Bench::Tuning, "Tune"},
                                               {Bench::Challenge, "Level"},
                                               {Bench::Demo, "Demo"}}};
 
+/// Books each new kick as a level would, so that the distance shown is the kick's and not the flying ball's.
+class KickBook final : public Component {
+    void update() override {
+        if (LevelManager::shouldreset) LevelManager::shouldreset = LevelManager::shooting = false;
+    }
+};
+
 constexpr float kMenuHeight = 40;
 constexpr float kRow = 30;
 
@@ -431,6 +438,7 @@ void buildTesting(World& world) {
     LevelManager::setMultiplicador(1);
     const bool keeps = chosen == Bench::Keeping || chosen == Bench::Match || chosen == Bench::Demo;
     const Pitch pitch = buildPitch(world, {.drivesTurns = chosen != Bench::Match, .backCamera = keeps});
+    world.create("Kicks").add<KickBook>();
     Object& canvas = kit::canvas(world, "TestingCanvas", 5);
     addMenu(canvas);
     switch (chosen) {

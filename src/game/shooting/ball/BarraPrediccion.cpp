@@ -8,8 +8,10 @@ namespace tc {
 
 namespace {
 
-void layOutZone(RectTransform& zone, const RectTransform& margin, float radius) {
-    zone.setSizeDelta({2 * (radius + margin.anchoredPosition().x), zone.sizeDelta().y});
+/// `perUnit` is how many pixels of the bar one unit of its value takes.
+void layOutZone(RectTransform& zone, const RectTransform& margin, float perUnit, int radius) {
+    const float width = perUnit * 2 * static_cast<float>(radius) + 2 * margin.anchoredPosition().x;
+    zone.setSizeDelta({width, zone.sizeDelta().y});
     zone.object().require<Graphic>().color = kWhite;
 }
 
@@ -22,12 +24,11 @@ void BarraPrediccion::SetPosPrediccion(int maxValue, int perfectValuePoint, int 
     myPerfectZoneRadious = perfectZoneRadious;
     myGoodZoneRadious = goodZoneRadious;
 
-    const auto along = [this](int value) {
-        return LimitesRelleno->size().x / static_cast<float>(maxValue_) * static_cast<float>(value);
-    };
-    PerfectPos->setAnchoredPosition({along(perfectValuePoint), PerfectPos->anchoredPosition().y});
-    layOutZone(*RellenoPerfect, *RellenoPerfectLimiteIzq, along(perfectZoneRadious));
-    layOutZone(*RellenoGood, *RellenoGoodLimiteIzq, along(goodZoneRadious));
+    const float perUnit = LimitesRelleno->size().x / static_cast<float>(maxValue_);
+    PerfectPos->setAnchoredPosition(
+        {perUnit * static_cast<float>(perfectValuePoint), PerfectPos->anchoredPosition().y});
+    layOutZone(*RellenoPerfect, *RellenoPerfectLimiteIzq, perUnit, perfectZoneRadious);
+    layOutZone(*RellenoGood, *RellenoGoodLimiteIzq, perUnit, goodZoneRadious);
 
     BarrasAnimator->setEnabled(false);
     RellenoFinalVerdeMask->object().setActive(false);
@@ -39,9 +40,11 @@ void BarraPrediccion::SetPosPrediccion(int maxValue, int perfectValuePoint, int 
 }
 
 BarraPrediccion::Resultado BarraPrediccion::GetResultado() const {
-    const int off = std::abs(roundToInt(mySlider->value() * static_cast<float>(maxValue_)) - myPerfectValuePoint);
-    if (off <= myPerfectZoneRadious) return Resultado::Perfect;
-    return off <= myGoodZoneRadious ? Resultado::Good : Resultado::Fail;
+    // The needle stops anywhere, not only on whole units: a hair outside a zone is outside it.
+    const float value = mySlider->value() * static_cast<float>(maxValue_);
+    const float off = std::abs(value - static_cast<float>(myPerfectValuePoint));
+    if (off <= static_cast<float>(myPerfectZoneRadious)) return Resultado::Perfect;
+    return off <= static_cast<float>(myGoodZoneRadious) ? Resultado::Good : Resultado::Fail;
 }
 
 void BarraPrediccion::DoTheAnim(Resultado resultado) const {

@@ -35,13 +35,14 @@ void GoalSpotMode::ResetWall() {
 Vec3 GoalSpotMode::placeOf(Cell cell) const {
     const Vec3 foot = object().position();
     const int column = cell.x - Boxes / 2;
-    return {(foot.x + static_cast<float>(column)) * kBlock, (static_cast<float>(cell.y) + 0.5F) * kBlock, foot.z};
+    return {(foot.x + static_cast<float>(column)) * kBlock, kBlock * static_cast<float>(cell.y) + kBlock / 2, foot.z};
 }
 
 Routine GoalSpotMode::build() {
     for (std::size_t i = 0; i < holes_.size(); ++i) {
+        // A row shorter than the holes' reach may have its hole drawn beside it, where there is no block to leave out.
         holeSigns.at(i)->setPosition(placeOf(holes_.at(i)));
-        holeSigns.at(i)->setActive(true);
+        holeSigns.at(i)->setActive(holes_.at(i).x < Boxes);
     }
     for (int row = 0; row < kRows; ++row) {
         for (int i = 0; i < Boxes; ++i) {

@@ -35,6 +35,8 @@ void circleScript::update() {
 }
 
 Routine circleScript::moveToNewPlace() {
+    // Its places are taken from the camera's, so without one it stays where it is.
+    if (!CameraManager::share || !CameraManager::share->_cameraMain) co_return;
     // By then the camera and the kicker stand at the new spot.
     co_await endOfFrame();
     co_await endOfFrame();
