@@ -1,6 +1,7 @@
 #include "client/BareCaller.h"
 #include "client/FixtureServer.h"
 #include "client/ServerProcess.h"
+#include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
 
@@ -160,6 +161,7 @@ TEST(CloudSaveOffline, AServerThatIsDownHangsOrBabblesLeavesTheGamePlayableWithi
         EXPECT_LE(time() - start, 10.1) << url;
         game.tap("TimeOut/Panel/Play");
         game.run("until 3 shown Hub");
+        declineDailyShot(game);
         game.tap("Hub/Career");
         EXPECT_EQ(game.state()["player"]["passedLevelsStars"][0].size(), 5) << url;
     }
