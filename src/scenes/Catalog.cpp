@@ -10,6 +10,7 @@
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
+#include "scenes/wardrobe/GearArt.h"
 #include "scenes/worldcup/MatchScene.h"
 #include "scenes/worldcup/Teams.h"
 
@@ -21,6 +22,7 @@ void checkContent() {
     loadDressings();
     keeperControllers();
     checkWorldCupContent();
+    checkWardrobeContent();
 }
 
 void defineScenes(Scenes& scenes) {
@@ -34,6 +36,7 @@ void defineScenes(Scenes& scenes) {
 }
 
 void storeTemplates(World& world) {
+    provideGearTextures();
     world.storeTemplate("Audio manager", [](Object& object) { object.add<AudioManager>(); });
     storeGameManager(world);
 }

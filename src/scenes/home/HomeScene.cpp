@@ -11,6 +11,7 @@
 #include "game/home/menus/HomeStartActionController.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/ScrollMagnet.h"
+#include "game/home/wardrobe/CustomizationManager.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/offline/TournamentController.h"
 #include "game/worldcup/online/MundialOnlineHome.h"
@@ -28,6 +29,7 @@
 #include "scenes/online/OnlinePanel.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/PlayerObject.h"
+#include "scenes/wardrobe/Wardrobe.h"
 #include "scenes/worldcup/WorldCupPanel.h"
 
 namespace tc {
@@ -103,6 +105,16 @@ void connectOnline(MainMenuSelect& hub, MundialOnlineHome& online) {
     online.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
 }
 
+void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub) {
+    CustomizationManager& wardrobe = addWardrobe(home.canvas, home.economy);
+    Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
+    tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
+        .onClick(bottom.window, &BotWindowScript::closeWindow);
+    addCoinBadge(*Ref{tab.object().find("Face")});
+    hub.addShortcut("Wardrobe", "shirt", "Title.Wardrobe", kit::kBlue)
+        .onClick(wardrobe, &CustomizationManager::SetIsOnline, false);
+}
+
 void addFrontWindows(const Home& home, const BottomPanel& bottom) {
     addHomeFireballOffer(home.canvas);
     addCrossPromotion(home.canvas);
@@ -128,6 +140,7 @@ void buildHome(World& world) {
     const Hub hub = addModeHub(home, bottom);
     connectWorldCup(hub.select, cup);
     connectOnline(hub.select, online.home);
+    addWardrobeButtons(home, bottom, hub);
     addFrontWindows(home, bottom);
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/pitch/Pitch.h"
 
+#include "game/home/wardrobe/PlayerSkinMaterial.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -174,6 +176,17 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
     look.spinner.add<BallRotationAnim>();
     ball._effect = look.trail;
     const Outfit kickerOutfit = makeOutfit();
+    auto& worn = ball.object().add<PlayerSkinMaterial>();
+    worn.shirt = kickerOutfit.shirt;
+    worn.shorts = kickerOutfit.shorts;
+    worn.socks = kickerOutfit.socks;
+    worn.boots = kickerOutfit.boots;
+    worn.skin = kickerOutfit.skin;
+    worn.hexBall = look.hexagonalMaterial;
+    worn.esfBall = look.sphericalMaterial;
+    worn.trail = look.trail.material;
+    worn.hexModel = look.hexagonal;
+    worn.esfModel = look.spherical;
     ball.Player = world.create("Player");
     ball.relativePosPlayer = framing::seenFromCamera(-kKickerToBall);
     ball.PlayerY = 0;

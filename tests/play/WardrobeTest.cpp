@@ -1,0 +1,123 @@
+#include "client/ScriptedPlayer.h"
+#include "support/Balances.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <cstdlib>
+
+namespace tc {
+namespace {
+
+constexpr int kShirts = 0;
+constexpr int kBalls = 3;
+
+class Wardrobe : public testing::Test {
+protected:
+    /// Fifteen items in each category, the first of each worn.
+    static SaveClass dressedSave(int coins) {
+        SaveClass save = careerSave(14);
+        save.coins = static_cast<float>(coins);
+        save.equipments.assign(5, std::vector<int>(15, 0));
+        for (auto& items : save.equipments) items[0] = 3;
+        return save;
+    }
+
+    static void open(Playtest& game) {
+        game.tap("Hub/Shortcuts/Wardrobe");
+        game.run("wait 0.6");
+    }
+
+    static void pick(Playtest& game, const std::string& tab, int slot) {
+        game.tap("Vestuario/Panel/Tabs/" + tab);
+        game.tap("Vestuario/Panel/Items/Slot" + std::to_string(slot));
+    }
+
+    /// Where to look at it, when the developer asks for pictures.
+    static void picture(Playtest& game, const std::string& name) {
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/{}.png", folder, name);
+    }
+
+    /// The points of the same first kick of the third level, wearing this ball.
+    int careerPointsWith(int ball) {
+        SaveClass save = dressedSave(0);
+        save.equipments[kBalls][0] = 2;
+        save.equipments[kBalls][ball] = 3;
+        const ScratchFolder folder;
+        writeSave(folder, save);
+        TestGame game{folder, {"--level", "3"}};
+        ScriptedPlayer player{game};
+        player.kickAt({-2.9F, 2, 0});
+        game.run("wait 1.5");
+        picture(game, "ball-" + std::to_string(ball));
+        return game.state()["level"]["totalGoals"];
+    }
+
+    ScratchFolder data;
+    const std::vector<std::string> home{"--scene", "Home"};
+};
+
+TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
+    writeSave(data, dressedSave(1000));
+    {
+        TestGame game{data, home};
+        open(game);
+        picture(game, "wardrobe");
+        pick(game, "Shirts", 5);
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Buy"));
+        EXPECT_EQ(readSave(data).equipments[kShirts][5], 0) << "a preview is not a purchase";
+        game.tap("Vestuario/Panel/Buy");
+        EXPECT_EQ(balancesOf(game).coins, 0);
+        EXPECT_FALSE(game.shows("Vestuario/Panel/Buy"));
+        const std::vector<int> shirts = readSave(data).equipments[kShirts];
+        EXPECT_EQ(std::ranges::count(shirts, 3), 1);
+        EXPECT_EQ(shirts[5], 3);
+        EXPECT_EQ(shirts[0], 2);
+        EXPECT_EQ(eventsNamed(data, "VestuarioCompra").back()["Producto"], "SHIRT_5");
+
+        pick(game, "Balls", 14);
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Model/BallFactor"));
+        picture(game, "ball-preview");
+        game.tap("Vestuario/Panel/Buy");
+        EXPECT_TRUE(game.shows("NoCoins"));
+        game.tap("NoCoins/Panel/Close");
+        pick(game, "Shirts", 9);
+        game.tap("Vestuario/Panel/Close");
+        game.run("wait 0.5");
+        EXPECT_FALSE(game.shows("Vestuario"));
+        game.kill();
+    }
+    const SaveClass saved = readSave(data);
+    EXPECT_EQ(saved.coins, 0);
+    EXPECT_EQ(saved.equipments[kShirts][5], 3);
+    EXPECT_EQ(saved.equipments[kShirts][9], 0);
+    EXPECT_EQ(saved.equipments[kBalls][14], 0);
+
+    TestGame level{data, {"--level", "3"}};
+    level.run("until 10 ready");
+    ScriptedPlayer{level}.kickAt({-2.9F, 2, 0});
+    picture(level, "kick");
+    EXPECT_EQ(level.state()["scene"], "Level1");
+}
+
+TEST_F(Wardrobe, EquipsWhatTheChestGaveAtNoCost) {
+    SaveClass save = dressedSave(500);
+    save.equipments[kBalls][11] = 1;
+    writeSave(data, save);
+    TestGame game{data, home};
+    open(game);
+    pick(game, "Balls", 11);
+    EXPECT_FALSE(game.shows("Vestuario/Panel/Buy"));
+    EXPECT_TRUE(game.shows("Vestuario/Panel/Model/BallFactor"));
+    EXPECT_EQ(balancesOf(game).coins, 500);
+    EXPECT_EQ(readSave(data).equipments[kBalls][11], 3);
+    EXPECT_EQ(readSave(data).equipments[kBalls][0], 2);
+}
+
+TEST_F(Wardrobe, AFasterBallMakesACareerGoalWorthMore) {
+    const int plain = careerPointsWith(0);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(careerPointsWith(14), plain * 3 / 2);
+}
+
+} // namespace
+} // namespace tc
