@@ -1,0 +1,126 @@
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "game/home/wardrobe/CustomizationManager.h"
+#include "game/home/wardrobe/ResourceLoader.h"
+#include "support/PlayerTest.h"
+#include "support/PreparedSave.h"
+
+namespace tc {
+namespace {
+
+constexpr int kItems = 15;
+constexpr int kShirts = CustomizationManager::SHIRT;
+constexpr int kBoots = CustomizationManager::BOOTS;
+
+TEST(WardrobePaths, FindTheGearUnderItsStoredPaths) {
+    using Gear = CustomizationManager::GearType;
+    EXPECT_EQ(ResourceLoader::GearTexturePath("WorldCup", Gear::BALLS, 12),
+              "Resources_WorldCup/Customization/Pelotas/Esferoidal/13");
+    EXPECT_EQ(ResourceLoader::GearTexturePath("WorldCup", Gear::BALLS, 2),
+              "Resources_WorldCup/Customization/Pelotas/Hexagonal/3");
+    EXPECT_EQ(ResourceLoader::GearTexturePath("WorldCup", Gear::SOCKS, 0), "Resources_WorldCup/Customization/Socks/1");
+    EXPECT_EQ(ResourceLoader::GearTexturePath("Classic", Gear::SOCKS, 0), "Resources_Classic/Customization/Shirts/1");
+    EXPECT_EQ(ResourceLoader::GearTexturePath("WorldCup", 9, 0), "Resources_WorldCup/Customization/1");
+    EXPECT_EQ(ResourceLoader::GetGearTexture("WorldCup", Gear::SHIRT, -1), nullptr);
+    EXPECT_EQ(CustomizationManager::ballFactor(14), 1.5F);
+    EXPECT_EQ(CustomizationManager::ballFactor(10), 1);
+    EXPECT_EQ(CustomizationManager::ballFactor(15), 1) << "a ball outside the table";
+}
+
+/// The wardrobe's rules on a grid of bare slots, for a player with some coins.
+class WardrobeRules : public PlayerTest {
+protected:
+    WardrobeRules() {
+        SaveClass save = careerSave(0);
+        save.coins = 500;
+        save.equipments.assign(5, std::vector<int>(kItems, 0));
+        for (auto& items : save.equipments) items[0] = 3;
+        save.equipments[kShirts][1] = 2;
+        save.equipments[kShirts][2] = -1;
+        writeSave(data, save);
+        startPlayer();
+
+        Object& window = world().create("Vestuario");
+        window.setActive(false);
+        wardrobe = window.add<CustomizationManager>();
+        Object& grid = window.addChild("Items");
+        for (int slot = 0; slot <= kItems; ++slot) {
+            Object& place = grid.addChild("Slot");
+            place.addChild("Icon").add<Image>(nullptr);
+            place.addChild("Mark").add<Image>(nullptr);
+        }
+        wardrobe->content = grid;
+        noCoins = window.addChild("NoCoins");
+        noCoins->setActive(false);
+        wardrobe->noCoinsWindow = noCoins;
+        for (auto& category : wardrobe->imagenes) {
+            category.imagen.assign(kItems, nullptr);
+            category.precio.assign(kItems, 500);
+        }
+        window.setActive(true);
+        runFrames();
+    }
+
+    std::vector<int>& codes(int category) const { return DataSaver::instance->equipments[category]; }
+    float coins() const { return DataSaver::instance->coins; }
+
+    Ref<CustomizationManager> wardrobe;
+    Ref<Object> noCoins;
+};
+
+TEST_F(WardrobeRules, SellOnlyWhatIsOfferedAndNotYetOwned) {
+    struct Case {
+        int item;
+        int code;
+        const char* what;
+    };
+    for (const Case& offer : {Case{0, 3, "worn"}, Case{1, 2, "owned"}, Case{2, -1, "not offered"}}) {
+        wardrobe->SelectItemsType(kShirts);
+        wardrobe->SelectEquip(offer.item);
+        wardrobe->PurchaseSelected();
+        EXPECT_EQ(coins(), 500) << offer.what;
+        EXPECT_FALSE(noCoins->activeSelf()) << offer.what;
+    }
+    EXPECT_EQ(codes(kShirts)[1], 3) << "selecting an owned item wears it";
+    EXPECT_EQ(codes(kShirts)[2], -1);
+
+    wardrobe->SelectEquip(3);
+    wardrobe->PurchaseSelected();
+    EXPECT_EQ(coins(), 0) << "the coins cover the price exactly";
+    EXPECT_EQ(codes(kShirts)[3], 3);
+    EXPECT_EQ(std::ranges::count(codes(kShirts), 3), 1);
+    EXPECT_EQ(readSave(data).equipments[kShirts][3], 3);
+
+    wardrobe->SelectEquip(4);
+    wardrobe->PurchaseSelected();
+    EXPECT_TRUE(noCoins->activeSelf());
+    EXPECT_EQ(codes(kShirts)[4], 0);
+}
+
+TEST_F(WardrobeRules, IgnoreItemsAndCategoriesOutsideTheTables) {
+    wardrobe->SelectItemsType(kBoots);
+    for (const int item : {-1, kItems, 99}) {
+        wardrobe->SelectEquip(item);
+        wardrobe->PurchaseSelected();
+    }
+    wardrobe->SelectItemsType(7);
+    wardrobe->SelectItemsType(-2);
+    EXPECT_EQ(wardrobe->selectedItemType, kBoots);
+    EXPECT_EQ(coins(), 500);
+    EXPECT_EQ(CustomizationManager::GetUsingIndex(kBoots), 0);
+
+    codes(kBoots).assign(kItems, 2);
+    EXPECT_EQ(CustomizationManager::GetUsingIndex(kBoots), 0) << "nothing worn reads as the first";
+}
+
+TEST_F(WardrobeRules, TakeOffAPreviewWhenClosed) {
+    wardrobe->SelectItemsType(kShirts);
+    wardrobe->SelectEquip(5);
+    EXPECT_EQ(wardrobe->currentGear().at(kShirts), 0);
+    wardrobe->object().setActive(false);
+    EXPECT_EQ(codes(kShirts)[5], 0);
+    EXPECT_EQ(CustomizationManager::GetUsingIndex(kShirts), 0);
+}
+
+} // namespace
+} // namespace tc
