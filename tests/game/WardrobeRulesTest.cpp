@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/home/wardrobe/ResourceLoader.h"
+#include "game/home/wardrobe/WardrobeRecords.h"
 #include "support/PlayerTest.h"
 #include "support/PreparedSave.h"
 
@@ -25,6 +26,36 @@ TEST(WardrobePaths, FindTheGearUnderItsStoredPaths) {
     EXPECT_EQ(CustomizationManager::ballFactor(14), 1.5F);
     EXPECT_EQ(CustomizationManager::ballFactor(10), 1);
     EXPECT_EQ(CustomizationManager::ballFactor(15), 1) << "a ball outside the table";
+}
+
+TEST(WardrobeRecords, ReadOnlyWhatTheGameOffers) {
+    struct Case {
+        const char* stored;
+        std::vector<int> owned;
+        int worn;
+    };
+    for (const Case& each :
+         {Case{R"({"idsUnlocked":[0,2],"idSelected":2})", {0, 2}, 2}, Case{"", {0}, 0}, Case{"not json", {0}, 0},
+          Case{R"({"idsUnlocked":[3,3,-1,7,"x"],"idSelected":7})", {0, 3}, 0}, Case{R"({"idSelected":4})", {0}, 0},
+          Case{R"([1,2])", {0}, 0}}) {
+        const Adquisitions read = readAdquisitions(each.stored, 7);
+        EXPECT_EQ(read.idsUnlocked, each.owned) << each.stored;
+        EXPECT_EQ(read.idSelected, each.worn) << each.stored;
+    }
+    EXPECT_EQ(toJson(readAdquisitions(R"({"idsUnlocked":[0,2],"idSelected":2})", 7)),
+              R"({"idsUnlocked":[0,2],"idSelected":2})");
+
+    const std::vector<std::string_view> known{"crest", "capitan"};
+    const Pelo worn =
+        readPelo(R"({"PeloName":"capitan","Color":{"r":0.5,"g":0.8,"b":1,"a":1},"UseColor":true})", known);
+    EXPECT_EQ(worn.PeloName, "capitan");
+    EXPECT_EQ(worn.Color, (Color{0.5F, 0.8F, 1, 1}));
+    EXPECT_TRUE(worn.UseColor);
+    for (const char* stranger :
+         {R"({"PeloName":"../../save"})", R"({"PeloName":"Capitan"})", R"({"PeloName":3})", "{"}) {
+        EXPECT_EQ(readPelo(stranger, known).PeloName, "") << stranger;
+    }
+    EXPECT_EQ(readPelo(toJson(worn), known).Color, worn.Color);
 }
 
 /// The wardrobe's rules on a grid of bare slots, for a player with some coins.

@@ -29,7 +29,7 @@ protected:
 
     static void pick(Playtest& game, const std::string& tab, int slot) {
         game.tap("Vestuario/Panel/Tabs/" + tab);
-        game.tap("Vestuario/Panel/Items/Slot" + std::to_string(slot));
+        game.tap("Vestuario/Panel/Gear/Items/Slot" + std::to_string(slot));
     }
 
     /// Where to look at it, when the developer asks for pictures.
@@ -63,11 +63,11 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
         open(game);
         picture(game, "wardrobe");
         pick(game, "Shirts", 5);
-        EXPECT_TRUE(game.shows("Vestuario/Panel/Buy"));
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Gear/Buy"));
         EXPECT_EQ(readSave(data).equipments[kShirts][5], 0) << "a preview is not a purchase";
-        game.tap("Vestuario/Panel/Buy");
+        game.tap("Vestuario/Panel/Gear/Buy");
         EXPECT_EQ(balancesOf(game).coins, 0);
-        EXPECT_FALSE(game.shows("Vestuario/Panel/Buy"));
+        EXPECT_FALSE(game.shows("Vestuario/Panel/Gear/Buy"));
         const std::vector<int> shirts = readSave(data).equipments[kShirts];
         EXPECT_EQ(std::ranges::count(shirts, 3), 1);
         EXPECT_EQ(shirts[5], 3);
@@ -77,7 +77,7 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
         pick(game, "Balls", 14);
         EXPECT_TRUE(game.shows("Vestuario/Panel/Model/BallFactor"));
         picture(game, "ball-preview");
-        game.tap("Vestuario/Panel/Buy");
+        game.tap("Vestuario/Panel/Gear/Buy");
         EXPECT_TRUE(game.shows("NoCoins"));
         game.tap("NoCoins/Panel/Close");
         pick(game, "Shirts", 9);
@@ -106,7 +106,7 @@ TEST_F(Wardrobe, EquipsWhatTheChestGaveAtNoCost) {
     TestGame game{data, home};
     open(game);
     pick(game, "Balls", 11);
-    EXPECT_FALSE(game.shows("Vestuario/Panel/Buy"));
+    EXPECT_FALSE(game.shows("Vestuario/Panel/Gear/Buy"));
     EXPECT_TRUE(game.shows("Vestuario/Panel/Model/BallFactor"));
     EXPECT_EQ(balancesOf(game).coins, 500);
     EXPECT_EQ(readSave(data).equipments[kBalls][11], 3);
@@ -117,6 +117,80 @@ TEST_F(Wardrobe, AFasterBallMakesACareerGoalWorthMore) {
     const int plain = careerPointsWith(0);
     ASSERT_GT(plain, 0);
     EXPECT_EQ(careerPointsWith(14), plain * 3 / 2);
+}
+
+TEST_F(Wardrobe, SellsKitsAndDancesForDiamondsFromTheOnlineTeam) {
+    SaveClass save = dressedSave(0);
+    save.diamonds = 4600;
+    writeSave(data, save);
+    writePreferences(data, R"({"GDPR": 1, "DataMundial": "{\"keyPlayerOnline\": 5}"})");
+    {
+        TestGame game{data, home};
+        game.tap("Hub/Online");
+        game.run("wait 2");
+        game.tap("Card/Wardrobe");
+        game.run("wait 0.6");
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Kits"));
+        EXPECT_FALSE(game.shows("Vestuario/Panel/Tabs/Shirts"));
+        game.tap("Kits/Grid/Kit3");
+        picture(game, "kit-offer");
+        game.tap("Kits/Offer/Buy");
+        EXPECT_EQ(balancesOf(game).diamonds, 1600);
+        EXPECT_EQ(game.state()["prefs"]["Premium"], R"({"idsUnlocked":[0,3],"idSelected":3})");
+
+        game.tap("Vestuario/Panel/Tabs/Dances");
+        game.tap("Dances/Grid/Dance2");
+        game.run("wait 0.5");
+        picture(game, "dance-offer");
+        game.tap("Dances/Offer/Buy");
+        EXPECT_EQ(balancesOf(game).diamonds, 0);
+        EXPECT_EQ(game.state()["prefs"]["VictoriasAnim"], R"({"idsUnlocked":[0,2],"idSelected":2})");
+        for (int dance = 0; dance < 5; ++dance) {
+            game.tap(fmt::format("Dances/Grid/Dance{}", dance));
+            for (int frame = 0; frame < 8; ++frame) {
+                game.run("wait 0.105");
+                picture(game, fmt::format("dance{}-{}", dance, frame));
+            }
+        }
+        EXPECT_TRUE(game.shows("Dances/Offer"));
+        game.tap("Dances/Grid/Dance2");
+        EXPECT_FALSE(game.shows("Dances/Offer")) << "an owned dance is worn at once";
+
+        game.tap("Vestuario/Panel/Tabs/Kits");
+        game.tap("Kits/Grid/Kit4");
+        game.tap("Kits/Offer/Buy");
+        EXPECT_TRUE(game.shows("Shop")) << "one diamond short opens the shop";
+        EXPECT_EQ(balancesOf(game).diamonds, 0);
+        game.tap("Shop/Header/Close");
+
+        game.tap("Kits/Grid/Kit0");
+        EXPECT_EQ(game.state()["prefs"]["Premium"], R"({"idsUnlocked":[0,3],"idSelected":3})") << "until a save point";
+        game.tap("Vestuario/Panel/Close");
+        game.run("wait 0.5");
+        EXPECT_EQ(game.state()["prefs"]["Premium"], R"({"idsUnlocked":[0,3],"idSelected":0})");
+        game.kill();
+    }
+    TestGame restarted{data, home};
+    EXPECT_EQ(restarted.state()["prefs"]["VictoriasAnim"], R"({"idsUnlocked":[0,2],"idSelected":2})");
+}
+
+TEST_F(Wardrobe, PutsEveryItemOnTheModel) {
+    writeSave(data, dressedSave(0));
+    TestGame game{data, home};
+    open(game);
+    for (const char* tab : {"Shirts", "Shorts", "Boots", "Balls", "Skins"}) {
+        for (int item = 0; item < 15; ++item) {
+            pick(game, tab, item);
+            picture(game, fmt::format("{}-{:02}", tab, item));
+        }
+    }
+    game.tap("Vestuario/Panel/Close");
+    game.run("wait 0.5");
+    const SaveClass saved = readSave(data);
+    for (int category = kShirts; category <= kBalls; ++category) {
+        EXPECT_EQ(std::ranges::count(saved.equipments[category], 0), 13) << "previews are taken off";
+        EXPECT_EQ(std::ranges::count(saved.equipments[category], 3), 1);
+    }
 }
 
 } // namespace

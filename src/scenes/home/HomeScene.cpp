@@ -105,14 +105,19 @@ void connectOnline(MainMenuSelect& hub, MundialOnlineHome& online) {
     online.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
 }
 
-void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub) {
-    CustomizationManager& wardrobe = addWardrobe(home.canvas, home.economy);
+void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub, StartSelectTeam& picker) {
+    CustomizationManager& wardrobe = addWardrobe(
+        home.canvas, home.economy, {{picker.CamisetaOnline, picker.PantalonesOnline, picker.CalcetinesOnline}});
     Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
     tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
         .onClick(bottom.window, &BotWindowScript::closeWindow);
     addCoinBadge(*Ref{tab.object().find("Face")});
     hub.addShortcut("Wardrobe", "shirt", "Title.Wardrobe", kit::kBlue)
         .onClick(wardrobe, &CustomizationManager::SetIsOnline, false);
+    if (Object* card = picker.object().find("Column/OnlineView/Player/Card")) {
+        kit::iconButton(*card, "Wardrobe", "shirt", place::bottomLeft({83, 31}, {44, 44}))
+            .onClick(wardrobe, &CustomizationManager::SetIsOnline, true);
+    }
 }
 
 void addFrontWindows(const Home& home, const BottomPanel& bottom) {
@@ -140,7 +145,7 @@ void buildHome(World& world) {
     const Hub hub = addModeHub(home, bottom);
     connectWorldCup(hub.select, cup);
     connectOnline(hub.select, online.home);
-    addWardrobeButtons(home, bottom, hub);
+    addWardrobeButtons(home, bottom, hub, *cup.panelSelectTeam);
     addFrontWindows(home, bottom);
 }
 

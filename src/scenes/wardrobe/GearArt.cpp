@@ -219,13 +219,22 @@ int gearItems(int category) { return static_cast<int>(tables().prices.at(categor
 
 std::vector<int> gearPrices(int category) { return tables().prices.at(category); }
 
+namespace {
+
+template <class Draw> TexturePtr painted(Draw draw) {
+    return Texture::paint({96, 96}, [draw](Vec2 uv) { return draw(uv * 2.0F - 1.0F); });
+}
+
+} // namespace
+
+TexturePtr shirtPicture(const ShirtDesign& design) {
+    return painted([design](Vec2 p) { return shirtIcon(design, p); });
+}
+
 TexturePtr gearIcon(int category, int item) {
-    const auto painted = [](auto draw) {
-        return Texture::paint({96, 96}, [draw](Vec2 uv) { return draw(uv * 2.0F - 1.0F); });
-    };
     const GearTables& all = tables();
     switch (category) {
-    case Gear::SHIRT: return painted([shirt = all.shirts.at(item)](Vec2 p) { return shirtIcon(shirt, p); });
+    case Gear::SHIRT: return shirtPicture(all.shirts.at(item));
     case Gear::PANTS: return painted([shorts = all.shorts.at(item)](Vec2 p) { return shortsIcon(shorts, p); });
     case Gear::BOOTS: return painted([boots = all.boots.at(item)](Vec2 p) { return bootIcon(boots, p); });
     case Gear::BALLS: return painted([ball = all.balls.at(item).paint](Vec2 p) { return ballIcon(ball, p); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "scenes/figure/KitPainter.h"
 
 #include <vector>
 
@@ -17,6 +18,9 @@ int gearItems(int category);
 std::vector<int> gearPrices(int category);
 /// The grid's square picture of an item.
 TexturePtr gearIcon(int category, int item);
+
+/// A shirt's square picture, as the grid shows one.
+TexturePtr shirtPicture(const ShirtDesign& design);
 
 void checkWardrobeContent();
 

@@ -1,5 +1,7 @@
 #include "scenes/wardrobe/Wardrobe.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/Table.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -7,6 +9,8 @@
 #include "game/home/menus/ScrollMagnet.h"
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/home/wardrobe/CustomizationRotation.h"
+#include "game/home/wardrobe/ExtrasVestuario.h"
+#include "scenes/figure/KitPainter.h"
 #include "scenes/home/Economy.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/online/Performer.h"
@@ -32,6 +36,13 @@ const Vec2 kPanelSize{326, 480};
 /// By category.
 constexpr std::array kTabIcons{"shirt", "shorts", "boot", "ball", "hand"};
 constexpr std::array kTabNames{"Shirts", "Shorts", "Boots", "Balls", "Skins"};
+
+/// Everything on the window that the extras' buttons dress or move.
+struct Model {
+    std::array<MaterialPtr, 3> kit;
+    Animator& dancer;
+    Object& view;
+};
 
 /// The footballer on his own stage, far below the home screen, and the camera that looks at him.
 Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
@@ -63,7 +74,7 @@ Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
     return camera;
 }
 
-void addView(Object& body, CustomizationManager& wardrobe) {
+Model addView(Object& body, CustomizationManager& wardrobe) {
     Object& stage = world().create("WardrobeModel", {0, -300, 0});
     stage.setActive(false);
     Object& turntable = stage.addChild("Turntable");
@@ -83,25 +94,13 @@ void addView(Object& body, CustomizationManager& wardrobe) {
     factor.style.wraps = false;
     factor.object().setActive(false);
     wardrobe.BallMultiplicatorText = factor;
+    return {{wardrobe.tempMats.at(Gear::SHIRT), wardrobe.tempMats.at(Gear::PANTS), wardrobe.viewSocks},
+            turntable.child(0).require<Animator>(),
+            view};
 }
 
-void addTabs(Object& body, CustomizationManager& wardrobe) {
-    Object& row = addRect(body, "Tabs", place::top({0, -234}, {300, 42}));
-    row.add<LayoutGroup>(LayoutGroup::Flow::Row, 8);
-    auto tabs = std::make_shared<std::vector<Ref<Button>>>();
-    for (int category = 0; category < CustomizationManager::kCategories; ++category) {
-        Button& tab = kit::iconButton(row, kTabNames.at(category), kTabIcons.at(category), place::centre({}, {52, 40}));
-        tabs->push_back(tab);
-        tab.onClick(wardrobe, &CustomizationManager::SelectItemsType, category).onClick([tabs, category] {
-            for (int each = 0; each < std::ssize(*tabs); ++each)
-                kit::setTone(*tabs->at(each), each == category ? kit::kGold : kit::kBlue);
-        });
-    }
-    wardrobe.TshirtButton = *tabs->front();
-}
-
-void addGrid(Object& body, CustomizationManager& wardrobe) {
-    Object& grid = addRect(body, "Items", place::top({0, -340}, {300, 162}));
+void addGrid(Object& page, CustomizationManager& wardrobe) {
+    Object& grid = addRect(page, "Items", place::top({0, -340}, {300, 162}));
     grid.add<LayoutGroup>(LayoutGroup::Flow::Grid, 6).columns = 5;
     for (int slot = 0; slot < kSlots; ++slot) {
         Object& card = kit::card(grid, fmt::format("Slot{}", slot), place::centre({}, kSlotSize)).object();
@@ -120,14 +119,14 @@ void addGrid(Object& body, CustomizationManager& wardrobe) {
     }
 }
 
-void addOffer(Object& body, CustomizationManager& wardrobe) {
-    Button& buy = kit::priceButton(body, "Buy", kit::Currency::Coins, 0, place::bottom({0, 30}, {170, 46}));
+void addOffer(Object& page, CustomizationManager& wardrobe) {
+    Button& buy = kit::priceButton(page, "Buy", kit::Currency::Coins, 0, place::bottom({0, 30}, {170, 46}));
     buy.onClick(wardrobe, &CustomizationManager::PurchaseSelected);
     wardrobe.toDisable = buy.object();
     wardrobe.priceText = kit::labelOf(buy);
     buy.object().setActive(false);
 
-    Object& notice = kit::well(body, "ToUnlock", place::bottom({0, 30}, {262, 46}), 14).object();
+    Object& notice = kit::well(page, "ToUnlock", place::bottom({0, 30}, {262, 46}), 14).object();
     kit::picture(notice, "Icon", "", place::left({28, 0}, {30, 30}));
     kit::sentence(notice, "Text", "Vestuario.Unlock", place::fill(52, 4, 12, 4), 13).aligned(Align::Start);
     notice.setActive(false);
@@ -144,17 +143,152 @@ Object& addNoCoinsWindow(Object& canvas, const Economy& economy) {
     return window.root;
 }
 
+/// The row of tabs, each of which shows its page and hides the others.
+class Tabs {
+public:
+    explicit Tabs(Object& body) : row_(addRect(body, "Tabs", place::top({0, -234}, {300, 42}))) {
+        row_.add<LayoutGroup>(LayoutGroup::Flow::Row, 6);
+    }
+
+    /// Its own handlers run after the page has changed.
+    Button& add(std::string name, std::string_view icon, Object& page) {
+        Button& tab = kit::iconButton(row_, std::move(name), icon, place::centre({}, {44, 40}));
+        entries_->push_back({tab, page});
+        return tab.onClick([entries = entries_, &tab] {
+            for (const auto& [button, shown] : *entries)
+                kit::setTone(*button, button.get() == &tab ? kit::kGold : kit::kBlue);
+            for (const auto& [button, shown] : *entries) {
+                if (button.get() != &tab) shown->setActive(false);
+            }
+            for (const auto& [button, shown] : *entries) {
+                if (button.get() == &tab) shown->setActive(true);
+            }
+        });
+    }
+
+private:
+    Object& row_;
+    std::shared_ptr<std::vector<std::pair<Ref<Button>, Ref<Object>>>> entries_ =
+        std::make_shared<std::vector<std::pair<Ref<Button>, Ref<Object>>>>();
+};
+
+Object& addPage(Object& body, std::string name) {
+    Object& page = addRect(body, std::move(name));
+    page.setActive(false);
+    return page;
+}
+
+/// A square that shows an extra, with its tick or padlock in the corner. Answers the button's object.
+Object& addExtraSlot(Object& grid, std::string name, const TexturePtr& picture, const kit::Caption& caption) {
+    Object& card = kit::card(grid, std::move(name), place::centre({}, {60, 66})).object();
+    kit::makeTappable(card);
+    Image& image = kit::picture(card, "Icon", "", place::fill(7, 16, 7, 4));
+    image.sprite = picture;
+    kit::sentence(card, "Caption", caption, place::band(0, 9, 14, 2), 9.5F).style.wraps = false;
+    kit::picture(card, "LockIcon", "", place::topRight({-5, -5}, {20, 20}));
+    return card;
+}
+
+/// The offer of an extra that is not owned: its price, and a way to more diamonds.
+Object& addExtrasOffer(Object& page, ExtrasButton& anyButton, int price, const Economy& economy) {
+    Object& offer = addRect(page, "Offer", place::bottom({0, 30}, {230, 46}));
+    Button& buy = kit::priceButton(offer, "Buy", kit::Currency::Diamonds, price, place::left({82, 0}, {164, 46}));
+    buy.onClick(anyButton, &ExtrasButton::PurchaseSelected);
+    kit::iconButton(offer, "Diamonds", "plus", place::right({-22, 0}, {44, 44}), kit::kGold, kit::kRound)
+        .onClick(economy.carousel, &ScrollMagnet::GoToVerticalPosition, ScrollMagnet::kDiamonds);
+    offer.setActive(false);
+    return offer;
+}
+
+template <class Family> void wireExtra(Family& button, int id, Object& offer, Object& diamonds) {
+    button.id = id;
+    button.Candado = assets::texture("Icons/lock");
+    button.TickVerde = assets::texture("Icons/tick");
+    button.BuyPanel = offer;
+    button.DiamondsButton = diamonds.require<Button>();
+    button.object().template require<Button>().onClick(button, &ExtrasButton::Select);
+}
+
+Object& addKitsPage(Object& body, const Model& model, const std::vector<std::array<MaterialPtr, 3>>& elsewhere,
+                    const Economy& economy) {
+    Object& page = addPage(body, "Kits");
+    page.add<ExtrasPanel>().family = &PremiumVestuario::family();
+    Object& grid = addRect(page, "Grid", place::top({0, -340}, {300, 150}));
+    grid.add<LayoutGroup>(LayoutGroup::Flow::Grid, 8).columns = 4;
+    std::vector<TexturePtr> pictures{assets::texture("Icons/globe")};
+    for (const Table::Row& row : Table::load("premium")) {
+        pictures.push_back(shirtPicture({readKitPattern(row, "pattern"), row.color("shirt"), row.color("second"),
+                                         row.color("trim"), row.integer("number", 0, 99)}));
+    }
+    std::vector<PremiumVestuario*> buttons;
+    for (int id = 0; id < PremiumVestuario::kKits; ++id) {
+        const kit::Caption caption = id == 0 ? kit::Caption{"Vestuario.National"} : kit::literal(fmt::format("{}", id));
+        Object& slot = addExtraSlot(grid, fmt::format("Kit{}", id), pictures.at(id), caption);
+        slot.setActive(false);
+        auto& button = slot.add<PremiumVestuario>();
+        button.models = elsewhere;
+        button.models.push_back(model.kit);
+        buttons.push_back(&button);
+    }
+    Object& offer = addExtrasOffer(page, *buttons.front(), PremiumVestuario::precioPremium, economy);
+    for (int id = 0; id < PremiumVestuario::kKits; ++id) {
+        wireExtra(*buttons.at(id), id, offer, *Ref{offer.find("Diamonds")});
+        buttons.at(id)->object().setActive(true);
+    }
+    return page;
+}
+
+Object& addDancesPage(Object& body, const Model& model, const Economy& economy) {
+    static constexpr std::array kIcons{"trophy", "plane", "bolt", "music", "wave"};
+    Object& page = addPage(body, "Dances");
+    page.add<ExtrasPanel>().family = &VictoriaVestuario::family();
+    Object& grid = addRect(page, "Grid", place::top({0, -310}, {320, 70}));
+    grid.add<LayoutGroup>(LayoutGroup::Flow::Row, 4);
+    std::vector<VictoriaVestuario*> buttons;
+    for (int id = 0; id < VictoriaVestuario::kDances; ++id) {
+        Object& slot =
+            addExtraSlot(grid, fmt::format("Dance{}", id), assets::texture(fmt::format("Icons/{}", kIcons.at(id))),
+                         fmt::format("Dance.{}", id));
+        slot.setActive(false);
+        auto& button = slot.add<VictoriaVestuario>();
+        button.PlayerAnimator = model.dancer;
+        buttons.push_back(&button);
+    }
+    Object& offer = addExtrasOffer(page, *buttons.front(), VictoriaVestuario::precioVictorias, economy);
+    for (int id = 0; id < VictoriaVestuario::kDances; ++id) {
+        wireExtra(*buttons.at(id), id, offer, *Ref{offer.find("Diamonds")});
+        buttons.at(id)->object().setActive(true);
+    }
+    return page;
+}
+
 } // namespace
 
-CustomizationManager& addWardrobe(Object& canvas, const Economy& economy) {
+CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
+                                  const std::vector<std::array<MaterialPtr, 3>>& onlineModels) {
     const kit::Window window = kit::window(canvas, "Vestuario", "Vestuario.Title", kPanelSize, kit::kBlue);
     auto& wardrobe = window.root.add<CustomizationManager>();
     wardrobe.audioSource = window.root.add<AudioSource>(assets::sound("Sounds/click"));
     window.addCloseButton();
-    addView(window.body, wardrobe);
-    addTabs(window.body, wardrobe);
-    addGrid(window.body, wardrobe);
-    addOffer(window.body, wardrobe);
+    const Model model = addView(window.body, wardrobe);
+
+    Tabs tabs{window.body};
+    Object& kits = addKitsPage(window.body, model, onlineModels, economy);
+    Object& dances = addDancesPage(window.body, model, economy);
+    Object& gear = addPage(window.body, "Gear");
+    addGrid(gear, wardrobe);
+    addOffer(gear, wardrobe);
+
+    const auto hideFactor = [&factor = wardrobe.BallMultiplicatorText->object()] { factor.setActive(false); };
+    wardrobe.PremiumButton = tabs.add("Kits", "star", kits).onClick(hideFactor);
+    wardrobe.SoloModoOnline.emplace_back(wardrobe.PremiumButton->object());
+    wardrobe.SoloModoOnline.emplace_back(tabs.add("Dances", "music", dances).onClick(hideFactor).object());
+    for (int category = 0; category < CustomizationManager::kCategories; ++category) {
+        Button& tab = tabs.add(kTabNames.at(category), kTabIcons.at(category), gear)
+                          .onClick(wardrobe, &CustomizationManager::SelectItemsType, category);
+        if (category <= Gear::PANTS) wardrobe.SoloModoClasico.emplace_back(tab.object());
+    }
+    wardrobe.TshirtButton = Ref { window.body.find("Tabs/Shirts") } -> require<Button>();
     wardrobe.noCoinsWindow = addNoCoinsWindow(canvas, economy);
     return wardrobe;
 }
