@@ -10,6 +10,7 @@
 #include "scenes/pitch/Dressing.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
+#include "scenes/wardrobe/Cosmetics.h"
 #include "scenes/wardrobe/GearArt.h"
 #include "scenes/worldcup/MatchScene.h"
 #include "scenes/worldcup/Teams.h"
@@ -37,6 +38,7 @@ void defineScenes(Scenes& scenes) {
 
 void storeTemplates(World& world) {
     provideGearTextures();
+    storeCosmetics(world);
     world.storeTemplate("Audio manager", [](Object& object) { object.add<AudioManager>(); });
     storeGameManager(world);
 }

@@ -174,6 +174,37 @@ TEST_F(Wardrobe, SellsKitsAndDancesForDiamondsFromTheOnlineTeam) {
     EXPECT_EQ(restarted.state()["prefs"]["VictoriasAnim"], R"({"idsUnlocked":[0,2],"idSelected":2})");
 }
 
+TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
+    writeSave(data, dressedSave(0));
+    {
+        TestGame game{data, home};
+        open(game);
+        game.tap("Vestuario/Panel/Tabs/Hair");
+        EXPECT_FALSE(game.shows("Hair/Colors")) << "no hair style is worn yet";
+        game.tap("Cosmetics/Content/capitan");
+        EXPECT_TRUE(game.shows("Hair/UnlockOnline")) << "a season's reward is won online";
+        for (const std::string_view style : {"crest", "afro", "bun", "spikes", "curls", "mohawk"}) {
+            game.tap("Cosmetics/Content/" + std::string{style});
+            game.tap("Hair/Colors/Color" + std::to_string(style.size()));
+            picture(game, "hair-" + std::string{style});
+        }
+        EXPECT_FALSE(game.shows("Hair/UnlockOnline"));
+        EXPECT_TRUE(game.shows("Hair/Colors"));
+        game.tap("Hair/Colors/Color3");
+        EXPECT_FALSE(game.state()["prefs"].contains("Pelos")) << "until a save point";
+        game.tap("Vestuario/Panel/Close");
+        game.run("wait 0.5");
+        const Json pelo = Json::parse(game.state()["prefs"]["Pelos"].get<std::string>());
+        EXPECT_EQ(pelo["PeloName"], "mohawk");
+        EXPECT_TRUE(pelo["UseColor"]);
+        EXPECT_NEAR(pelo["Color"]["r"].get<float>(), 0xC9 / 255.0F, 0.01F);
+        game.kill();
+    }
+    TestGame level{data, {"--level", "3"}};
+    level.run("until 10 ready");
+    picture(level, "hair-on-pitch");
+}
+
 TEST_F(Wardrobe, PutsEveryItemOnTheModel) {
     writeSave(data, dressedSave(0));
     TestGame game{data, home};

@@ -1,6 +1,7 @@
 #include "scenes/pitch/Pitch.h"
 
 #include "game/home/wardrobe/PlayerSkinMaterial.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -208,9 +209,11 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
     auto& turns = world.create("Turns").add<DemoShoot>();
     if (options.drivesTurns) turns.object().add<AutoResetAfterShootFinish>();
 
+    const Footballer kicker = addKicker(*ball.Player, kickerOutfit);
+    ball.Player->add<RewardsDresser>().PlayersHeadEnd.emplace_back(kicker.headAnchor);
     return {.ball = ball,
             .ballLook = look,
-            .kicker = addKicker(*ball.Player, kickerOutfit),
+            .kicker = kicker,
             .kickerOutfit = kickerOutfit,
             .keeper = keeper,
             .wall = buildWall(*goal.judge._poleLeft, *goal.judge._poleRight),

@@ -5,11 +5,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/CameraView.h"
 #include "game/home/menus/ScrollMagnet.h"
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/home/wardrobe/CustomizationRotation.h"
 #include "game/home/wardrobe/ExtrasVestuario.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 #include "scenes/figure/KitPainter.h"
 #include "scenes/home/Economy.h"
 #include "scenes/kit/Kit.h"
@@ -37,18 +39,48 @@ const Vec2 kPanelSize{326, 480};
 constexpr std::array kTabIcons{"shirt", "shorts", "boot", "ball", "hand"};
 constexpr std::array kTabNames{"Shirts", "Shorts", "Boots", "Balls", "Skins"};
 
+/// Where the camera looks at the whole man, and at his head.
+const Vec3 kCameraAfar{0, 0.98F, -5.2F};
+const Vec3 kCameraNear{0, 1.68F, -2.4F};
+constexpr float kWide = 24;
+
+/// Brings the camera in to the head for as long as its page shows.
+class CloseUp final : public Component {
+public:
+    Ref<Camera> camera;
+
+private:
+    static constexpr float kSeconds = 0.35F;
+    static constexpr float kClose = 14;
+
+    void onEnable() override {
+        Ref<Camera> lens = camera;
+        startRoutine(tween(kSeconds, Ease::InOutSine, [lens](float t) {
+            if (!lens) return;
+            lens->object().setLocalPosition(lerp(kCameraAfar, kCameraNear, t));
+            lens->fieldOfView = lerp(kWide, kClose, t);
+        }));
+    }
+    void onDisable() override {
+        if (!camera) return;
+        camera->object().setLocalPosition(kCameraAfar);
+        camera->fieldOfView = kWide;
+    }
+};
+
 /// Everything on the window that the extras' buttons dress or move.
 struct Model {
     std::array<MaterialPtr, 3> kit;
     Animator& dancer;
-    Object& view;
+    Camera& camera;
 };
 
 /// The footballer on his own stage, far below the home screen, and the camera that looks at him.
 Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
     Object& figure = turntable.addChild("Footballer");
     const Outfit outfit = makeOutfit();
-    addPerformer(figure, outfit);
+    const Footballer body = addPerformer(figure, outfit);
+    wardrobe.object().getOrAdd<RewardsDresser>().PlayersHeadEnd.emplace_back(body.headAnchor);
     wardrobe.tempMats = {outfit.shirt, outfit.shorts, outfit.boots, nullptr, outfit.skin};
     wardrobe.viewSocks = outfit.socks;
 
@@ -64,9 +96,9 @@ Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
     addMesh(ball, "Trail", streak.card({0.7F, 0.16F}).finish(), wardrobe.viewTrail);
 
     Object& stage = *turntable.parent();
-    auto& camera = stage.addChild("Camera", {0, 0.98F, -5.2F}).add<Camera>();
+    auto& camera = stage.addChild("Camera", kCameraAfar).add<Camera>();
     camera.object().setLocalEuler({2, 0, 0});
-    camera.fieldOfView = 24;
+    camera.fieldOfView = kWide;
     camera.background = kClear;
     camera.layers = layerMask(kModelLayer);
     camera.lighting.keyDirection = {0.45F, -0.55F, 0.7F};
@@ -96,7 +128,7 @@ Model addView(Object& body, CustomizationManager& wardrobe) {
     wardrobe.BallMultiplicatorText = factor;
     return {{wardrobe.tempMats.at(Gear::SHIRT), wardrobe.tempMats.at(Gear::PANTS), wardrobe.viewSocks},
             turntable.child(0).require<Animator>(),
-            view};
+            camera};
 }
 
 void addGrid(Object& page, CustomizationManager& wardrobe) {
@@ -262,6 +294,67 @@ Object& addDancesPage(Object& body, const Model& model, const Economy& economy) 
     return page;
 }
 
+/// A cosmetic's button; the one with no name takes the cosmetic off.
+void addCosmetic(Object& grid, std::string_view name, bool reward, Object& swatches, Object& notice) {
+    const TexturePtr icon =
+        name.empty() ? assets::texture("Icons/cross") : assets::texture("Rewards2D/" + std::string{name});
+    Object& card = kit::card(grid, name.empty() ? "None" : std::string{name}, place::centre({}, {46, 46})).object();
+    kit::picture(card, "Icon", "", place::fill(name.empty() ? 12 : 3)).sprite = icon;
+    kit::picture(card, "LockIcon", "", place::topRight({-4, -4}, {16, 16}));
+    card.setActive(false);
+    auto& button = card.add<PelosVestuario>();
+    button.IAmAReward = reward;
+    button.PelosName = std::string{name};
+    button.Candado = assets::texture("Icons/lock");
+    button.TickVerde = assets::texture("Icons/tick");
+    button.ColorSelector = swatches;
+    button.WarningUnlockOnline = notice;
+    kit::makeTappable(card).onClick(button, &PelosVestuario::Select);
+    card.setActive(true);
+}
+
+/// By swatch: the colours that hair comes in.
+constexpr std::array kHairColors{Color::hex(0xFFFFFF), Color::hex(0x4A3A32), Color::hex(0x8A5A34),
+                                 Color::hex(0xC98A4A), Color::hex(0xF7DC84), Color::hex(0xFF7A4A),
+                                 Color::hex(0x6FA8FF), Color::hex(0xFF8AD8)};
+
+Object& addSwatches(Object& page) {
+    Object& row = addRect(page, "Colors", place::bottom({0, 30}, {300, 40}));
+    row.add<LayoutGroup>(LayoutGroup::Flow::Row, 6);
+    for (int index = 0; index < std::ssize(kHairColors); ++index) {
+        Image& frame =
+            kit::shape(row, fmt::format("Color{}", index), place::centre({}, {32, 32}), kit::kGold, kit::kRound);
+        kit::shape(frame.object(), "Paint", place::fill(3), {kHairColors.at(index), kHairColors.at(index).shaded(0.8F)},
+                   kit::kRound)
+            .outlined(kit::kInk, 1.5F);
+        auto& swatch = frame.object().add<ColoresVestuario>();
+        swatch.Selected = frame;
+        swatch.myColor = kHairColors.at(index);
+        kit::makeTappable(frame.object()).onClick(swatch, &ColoresVestuario::Select);
+    }
+    row.setActive(false);
+    return row;
+}
+
+Object& addHairPage(Object& body, Camera& camera) {
+    Object& page = addPage(body, "Hair");
+    page.add<PelosPanel>();
+    page.add<CloseUp>().camera = camera;
+    Object& notice = kit::well(page, "UnlockOnline", place::bottom({0, 30}, {280, 44}), 14).object();
+    kit::icon(notice, "Icon", "globe", place::left({26, 0}, {28, 28}));
+    kit::sentence(notice, "Text", "Vestuario.WinOnline", place::fill(48, 3, 12, 3), 13).aligned(Align::Start);
+    notice.setActive(false);
+    Object& swatches = addSwatches(page);
+
+    ScrollView& list = kit::list(page, "Cosmetics", place::top({0, -334}, {306, 150}), LayoutGroup::Flow::Grid, 4);
+    Object& grid = list.content->object();
+    grid.require<LayoutGroup>().columns = 6;
+    addCosmetic(grid, "", false, swatches, notice);
+    for (const std::string_view style : kHairStyles) addCosmetic(grid, style, false, swatches, notice);
+    for (const std::string_view reward : kSeasonRewards) addCosmetic(grid, reward, true, swatches, notice);
+    return page;
+}
+
 } // namespace
 
 CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
@@ -275,6 +368,7 @@ CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
     Tabs tabs{window.body};
     Object& kits = addKitsPage(window.body, model, onlineModels, economy);
     Object& dances = addDancesPage(window.body, model, economy);
+    Object& hair = addHairPage(window.body, model.camera);
     Object& gear = addPage(window.body, "Gear");
     addGrid(gear, wardrobe);
     addOffer(gear, wardrobe);
@@ -288,6 +382,7 @@ CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
                           .onClick(wardrobe, &CustomizationManager::SelectItemsType, category);
         if (category <= Gear::PANTS) wardrobe.SoloModoClasico.emplace_back(tab.object());
     }
+    tabs.add("Hair", "haircut", hair).onClick(hideFactor);
     wardrobe.TshirtButton = Ref { window.body.find("Tabs/Shirts") } -> require<Button>();
     wardrobe.noCoinsWindow = addNoCoinsWindow(canvas, economy);
     return wardrobe;
