@@ -1,8 +1,13 @@
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "game/backend/PlayfabLogger.h"
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/home/wardrobe/ResourceLoader.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 #include "game/home/wardrobe/WardrobeRecords.h"
+#include "platform/device/Preferences.h"
 #include "support/PlayerTest.h"
 #include "support/PreparedSave.h"
 
@@ -151,6 +156,103 @@ TEST_F(WardrobeRules, TakeOffAPreviewWhenClosed) {
     wardrobe->object().setActive(false);
     EXPECT_EQ(codes(kShirts)[5], 0);
     EXPECT_EQ(CustomizationManager::GetUsingIndex(kShirts), 0);
+}
+
+/// A head on a figure, the cosmetics as plain boxes, and a row of cosmetic buttons.
+class HeadCosmetics : public PlayerTest {
+protected:
+    HeadCosmetics() {
+        RewardsDresser::CurrentPelo() = {};
+        for (const std::string_view name : knownCosmetics()) {
+            if (name == "cactus") continue;
+            world().storeTemplate("Rewards/" + std::string{name}, [](Object& object) {
+                MeshBuilder box;
+                object.add<MeshRenderer>(box.box(Vec3{0.1F}).finish(), makeMaterial());
+            });
+        }
+        Object& figure = world().create("Figure");
+        figure.addChild("Hair");
+        anchor = figure.addChild("HeadEnd");
+        dresser = figure.add<RewardsDresser>();
+        dresser->PlayersHeadEnd.emplace_back(anchor);
+        logger = world().create("Backend").add<PlayfabLogger>();
+
+        Object& row = world().create("Cosmetics");
+        swatches = world().create("Colors");
+        notice = world().create("Notice");
+        for (const char* name : {"", "mohawk", "capitan"}) {
+            Object& card = row.addChild(*name ? name : "None");
+            card.addChild("LockIcon").add<Image>(nullptr);
+            auto& button = card.add<PelosVestuario>();
+            button.PelosName = name;
+            button.IAmAReward = std::string_view{name} == "capitan";
+            button.ColorSelector = swatches;
+            button.WarningUnlockOnline = notice;
+        }
+        auto& swatch = row.addChild("Swatch").add<ColoresVestuario>();
+        swatch.myColor = {0.5F, 0.8F, 1, 1};
+        runFrames();
+        PelosVestuario::needToSave = false;
+    }
+
+    PelosVestuario& button(const std::string& name) const {
+        return world().find("Cosmetics/" + name)->require<PelosVestuario>();
+    }
+    /// The colour of what the head wears, if anything.
+    std::optional<Color> worn() const {
+        if (anchor->childCount() == 0) return std::nullopt;
+        return anchor->child(0).require<MeshRenderer>().material().color;
+    }
+
+    Ref<Object> anchor;
+    Ref<RewardsDresser> dresser;
+    Ref<PlayfabLogger> logger;
+    Ref<Object> swatches;
+    Ref<Object> notice;
+};
+
+TEST_F(HeadCosmetics, TintHairOnlyAndWearRewardsOnlyOnceWon) {
+    world().find("Swatch")->require<ColoresVestuario>().Select();
+    button("mohawk").Select();
+    ASSERT_TRUE(worn());
+    EXPECT_NEAR(worn()->r, 0.2F, 1e-6F);
+    EXPECT_NEAR(worn()->g, 0.5F, 1e-6F);
+    EXPECT_NEAR(worn()->b, 0.7F, 1e-6F);
+    EXPECT_FALSE(world().find("Figure/Hair")) << "a hair style takes the figure's own hair's place";
+    EXPECT_TRUE(swatches->activeSelf());
+
+    PelosVestuario::needToSave = false;
+    button("mohawk").Select();
+    EXPECT_FALSE(PelosVestuario::needToSave) << "the worn one again changes nothing";
+
+    button("capitan").Select();
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(RewardsDresser::CurrentPeloName(), "mohawk");
+
+    logger->userData.Rewards = {"capitan"};
+    button("capitan").Select();
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_EQ(*worn(), kWhite) << "a reward wears its own colours";
+    EXPECT_FALSE(RewardsDresser::CurrentPelo().UseColor);
+    EXPECT_FALSE(swatches->activeSelf());
+    EXPECT_EQ(world().find("Cosmetics")->child(0).name, "capitan") << "what is won comes first";
+
+    button("None").Select();
+    runFrames();
+    EXPECT_FALSE(worn());
+    EXPECT_TRUE(world().find("Figure/Hair"));
+    PelosVestuario::SavePelo();
+    EXPECT_EQ(readPelo(prefs().getString("Pelos"), knownCosmetics()).PeloName, "");
+}
+
+TEST_F(HeadCosmetics, DressOnlyInCosmeticsThatTheGameKnows) {
+    for (const char* stranger : {"../../guardado.octo", "Rewards/mohawk", "cactus", "Mohawk"}) {
+        dresser->InstanciateSpecificRewards({.PeloName = stranger}, false);
+        EXPECT_FALSE(worn()) << stranger;
+    }
+    dresser->InstanciateSpecificRewards({.PeloName = "trex"}, false);
+    dresser->InstanciateSpecificRewards({.PeloName = "cactus"}, false);
+    EXPECT_EQ(anchor->childCount(), 1) << "a cosmetic without a template leaves the head as it was";
 }
 
 } // namespace
