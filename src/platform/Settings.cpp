@@ -36,6 +36,7 @@ Fields fieldsOf(Settings& all) {
         {"ads.rewarded_id", &all.adRewardedId},
         {"ads.banner_id", &all.adBannerId},
         {"store.mode", &all.storeMode},
+        {"share.mode", &all.shareMode},
         {"links.store_page", &all.storePage},
         {"links.package_id", &all.packageId},
         {"links.hoops_game", &all.hoopsGamePage},

@@ -37,6 +37,7 @@ struct Settings {
     std::string adRewardedId;
     std::string adBannerId;
     ServiceMode storeMode = ServiceMode::Works;
+    ServiceMode shareMode = ServiceMode::Works;
 
     std::string storePage;
     std::string packageId;

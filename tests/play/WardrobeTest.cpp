@@ -3,7 +3,12 @@
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
 
+#include "engine/render/Bitmap.h"
+
+#include <gmock/gmock.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 namespace tc {
 namespace {
@@ -203,6 +208,54 @@ TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
     TestGame level{data, {"--level", "3"}};
     level.run("until 10 ready");
     picture(level, "hair-on-pitch");
+}
+
+TEST_F(Wardrobe, SharesAPictureOfTheOutfitAndPutsTheWindowBack) {
+    writeSave(data, dressedSave(0));
+    TestGame game{data, home};
+    open(game);
+    for (int share = 0; share < 2; ++share) {
+        game.tap("Vestuario/Panel/Model/Share");
+        game.run("until 3 shown ShareSheet/Panel");
+        EXPECT_FALSE(game.shows("Vestuario/Panel/Tabs")) << "the picture shows the outfit alone";
+        game.run("wait 0.4");
+        picture(game, "share-sheet");
+        const auto size = Bitmap::readPngSize(data.path() + "/screenshot.png");
+        ASSERT_TRUE(size);
+        EXPECT_EQ(*size, (Size{1080, 1920})) << "twice the screen";
+        game.tap("ShareSheet/Panel/Send");
+        game.run("wait 1.5");
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Tabs"));
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Model/Share"));
+        EXPECT_TRUE(game.shows("TopBar"));
+    }
+    const std::vector<Json> shares = eventsNamed(data, "Share");
+    ASSERT_EQ(shares.size(), 2);
+    EXPECT_EQ(shares.back()["text"], "Check my outfit!");
+    EXPECT_EQ(shares.back()["type"], "image/jpeg");
+}
+
+TEST_F(Wardrobe, PutsTheWindowBackWhenNoPictureCanBeShared) {
+    writeSave(data, dressedSave(0));
+    const std::string fails = data.write("settings.toml", "share.mode = 'fails'");
+    {
+        TestGame game{data, {"--scene", "Home", "--settings", fails}};
+        open(game);
+        game.tap("Vestuario/Panel/Model/Share");
+        game.run("wait 1");
+        EXPECT_FALSE(game.shows("ShareSheet"));
+        EXPECT_TRUE(game.shows("Vestuario/Panel/Tabs"));
+        EXPECT_THAT(game.log(), testing::HasSubstr("The share chooser did not open"));
+    }
+    std::filesystem::remove(data.path() + "/screenshot.png");
+    std::filesystem::create_directory(data.path() + "/screenshot.png");
+    TestGame game{data, home};
+    open(game);
+    game.tap("Vestuario/Panel/Model/Share");
+    game.run("wait 1");
+    EXPECT_FALSE(game.shows("ShareSheet"));
+    EXPECT_TRUE(game.shows("Vestuario/Panel/Model/Share"));
+    EXPECT_THAT(game.log(), testing::HasSubstr("could not be saved"));
 }
 
 TEST_F(Wardrobe, PutsEveryItemOnTheModel) {

@@ -11,6 +11,7 @@
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/home/wardrobe/CustomizationRotation.h"
 #include "game/home/wardrobe/ExtrasVestuario.h"
+#include "game/home/wardrobe/NativeShare.h"
 #include "game/home/wardrobe/RewardsDresser.h"
 #include "scenes/figure/KitPainter.h"
 #include "scenes/home/Economy.h"
@@ -355,6 +356,28 @@ Object& addHairPage(Object& body, Camera& camera) {
     return page;
 }
 
+/// The share button on the model's window, and what the picture of the outfit leaves out and puts in.
+void addShare(const kit::Window& window, const Economy& economy) {
+    Object& frame = *Ref{window.body.find("Model")};
+    Button& button =
+        kit::iconButton(frame, "Share", "camera", place::topRight({-28, -26}, {44, 44}), kit::kGold, kit::kRound);
+    Object& brand = addRect(window.body, "Brand", place::top({0, -318}, {236, 126}));
+    kit::logo(brand, place::fill());
+    brand.setActive(false);
+
+    auto& share = window.root.add<NativeShare>();
+    share.toDeactivate = {economy.bar.root,
+                          *Ref{window.body.find("Close")},
+                          button.object(),
+                          *Ref{window.body.find("Ribbon")},
+                          *Ref{window.body.find("Gear/Buy")},
+                          *Ref{window.body.find("Gear/ToUnlock")}};
+    for (const char* page : {"Tabs", "Kits", "Dances", "Hair", "Gear"})
+        share.toDeactivate.insert(share.toDeactivate.begin() + 3, *Ref{window.body.find(page)});
+    share.toActivate = {brand};
+    button.onClick(share, &NativeShare::ShareBtnPress);
+}
+
 } // namespace
 
 CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
@@ -385,6 +408,7 @@ CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
     tabs.add("Hair", "haircut", hair).onClick(hideFactor);
     wardrobe.TshirtButton = Ref { window.body.find("Tabs/Shirts") } -> require<Button>();
     wardrobe.noCoinsWindow = addNoCoinsWindow(canvas, economy);
+    addShare(window, economy);
     return wardrobe;
 }
 
