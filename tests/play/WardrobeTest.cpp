@@ -104,6 +104,21 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
     EXPECT_EQ(level.state()["scene"], "Level1");
 }
 
+TEST_F(Wardrobe, OpensFromTheHubAndFromTheCareersBar) {
+    writeSave(data, dressedSave(0));
+    TestGame game{data, home};
+    picture(game, "hub");
+    game.tap("Hub/Career");
+    game.run("wait 1");
+    picture(game, "career");
+    game.tap("Bottom/Tabs/Wardrobe");
+    game.run("wait 0.6");
+    EXPECT_TRUE(game.shows("Vestuario/Panel/Gear/Items/Slot0"));
+    game.run("key back");
+    game.run("wait 0.6");
+    EXPECT_FALSE(game.shows("Vestuario")) << "the back key closes it too";
+}
+
 TEST_F(Wardrobe, EquipsWhatTheChestGaveAtNoCost) {
     SaveClass save = dressedSave(500);
     save.equipments[kBalls][11] = 1;

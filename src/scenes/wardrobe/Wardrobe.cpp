@@ -384,6 +384,8 @@ CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
                                   const std::vector<std::array<MaterialPtr, 3>>& onlineModels) {
     const kit::Window window = kit::window(canvas, "Vestuario", "Vestuario.Title", kPanelSize, kit::kBlue);
     auto& wardrobe = window.root.add<CustomizationManager>();
+    // Before the home screen's own answer to the back key.
+    wardrobe.setOrder(-1);
     wardrobe.audioSource = window.root.add<AudioSource>(assets::sound("Sounds/click"));
     window.addCloseButton();
     const Model model = addView(window.body, wardrobe);

@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/backend/PlayfabLogger.h"
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
+#include "game/home/menus/AnimationCloser.h"
 #include "game/home/menus/TopBarControl.h"
 #include "game/home/wardrobe/ResourceLoader.h"
 #include "platform/analytics/Analytics.h"
@@ -49,6 +51,15 @@ const char* CustomizationManager::gearName(int category) {
 }
 
 void CustomizationManager::awake() { isWorldCup_ = game == "WorldCup"; }
+
+void CustomizationManager::update() {
+    if (!Input::takeKey("back")) return;
+    if (auto* closer = object().get<AnimationCloser>()) {
+        closer->CloseWindow();
+    } else {
+        object().setActive(false);
+    }
+}
 
 void CustomizationManager::start() {
     if (currentGear_.empty()) SetMaterials();

@@ -99,6 +99,8 @@ public:
 private:
     void awake() override;
     void start() override;
+    /// The back key closes the window, before anything behind it sees the key.
+    void update() override;
     /// However the window is closed.
     void onDisable() override;
 
