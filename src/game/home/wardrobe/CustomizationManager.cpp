@@ -132,6 +132,8 @@ void CustomizationManager::SetIsOnline(bool isOnline) {
     for (const auto& only : SoloModoClasico) only->setActive(!isOnline);
     for (const auto& only : SoloModoOnline) only->setActive(isOnline);
     if (initialized_) {
+        // The premium kits may have dressed the model last time.
+        if (!isOnline) ViewCurrent();
         pressTab(isOnline);
     } else {
         pendingOpen_ = true;
