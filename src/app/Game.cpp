@@ -2,6 +2,7 @@
 
 #include "scenes/Catalog.h"
 #include "scenes/home/ServiceCards.h"
+#include "scenes/wardrobe/ShareSheet.h"
 
 namespace tc {
 
@@ -25,7 +26,8 @@ DeviceOptions deviceOf(const LaunchOptions& options) {
 
 Game::Game(const LaunchOptions& options)
     : device_(deviceOf(options)), engine_(adoptSettings(options)), analytics_(device_.dataFolder()),
-      ads_(settings().adsMode, houseAdDesigns()), store_(settings().storeMode, designStoreSheet), online_(options) {
+      ads_(settings().adsMode, houseAdDesigns()), store_(settings().storeMode, designStoreSheet),
+      sharing_(settings().shareMode, designShareSheet), online_(options) {
     checkContent();
     defineScenes(scenes());
     storeTemplates(world());

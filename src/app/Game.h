@@ -8,6 +8,7 @@
 #include "platform/ads/HouseAds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Device.h"
+#include "platform/device/Sharing.h"
 #include "platform/store/HouseStore.h"
 
 namespace tc {
@@ -46,6 +47,7 @@ private:
     Analytics analytics_;
     HouseAds ads_;
     HouseStore store_;
+    Sharing sharing_;
     Online online_;
 };
 

@@ -42,6 +42,7 @@ Fields fieldsOf(Settings& all) {
         {"web_database.user", &all.webDatabaseUser},
         {"web_database.password", &all.webDatabasePassword},
         {"web_database.name", &all.webDatabaseName},
+        {"share.mode", &all.shareMode},
         {"links.store_page", &all.storePage},
         {"links.package_id", &all.packageId},
         {"links.hoops_game", &all.hoopsGamePage},

@@ -37,6 +37,7 @@ struct Settings {
     std::string adRewardedId;
     std::string adBannerId;
     ServiceMode storeMode = ServiceMode::Works;
+    ServiceMode shareMode = ServiceMode::Works;
 
     /// Where a social player's progress from before may be found, for the download that reads it. Empty for none.
     std::string webDatabaseUrl;

@@ -11,6 +11,8 @@
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/SplashScene.h"
 #include "scenes/testing/TestingScene.h"
+#include "scenes/wardrobe/Cosmetics.h"
+#include "scenes/wardrobe/GearArt.h"
 #include "scenes/worldcup/MatchScene.h"
 #include "scenes/worldcup/Teams.h"
 
@@ -22,6 +24,7 @@ void checkContent() {
     loadDressings();
     keeperControllers();
     checkWorldCupContent();
+    checkWardrobeContent();
 }
 
 void defineScenes(Scenes& scenes) {
@@ -36,6 +39,8 @@ void defineScenes(Scenes& scenes) {
 }
 
 void storeTemplates(World& world) {
+    provideGearTextures();
+    storeCosmetics(world);
     world.storeTemplate("Audio manager", [](Object& object) { object.add<AudioManager>(); });
     storeGameManager(world);
 }

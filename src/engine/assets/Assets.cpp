@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace tc::assets {
 
@@ -42,6 +43,25 @@ template <class Result> Result noteIfMissing(Result result, std::string_view pat
     return result;
 }
 
+using TextureMaker = std::function<TexturePtr(std::string_view)>;
+
+std::vector<std::pair<std::string, TextureMaker>>& makers() {
+    static std::vector<std::pair<std::string, TextureMaker>> all;
+    return all;
+}
+
+TexturePtr painted(std::string_view path) {
+    for (const auto& [prefix, maker] : makers()) {
+        if (!path.starts_with(prefix)) continue;
+        static std::map<std::string, std::weak_ptr<Texture>, std::less<>> made;
+        std::weak_ptr<Texture>& slot = made[std::string{path}];
+        TexturePtr texture = slot.lock();
+        if (!texture) slot = texture = maker(path.substr(prefix.size()));
+        return texture;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> read(const std::string& file) {
     const std::ifstream in{file, std::ios::binary};
     if (!in) return std::nullopt;
@@ -55,7 +75,15 @@ std::optional<std::string> read(const std::string& file) {
 void setFolder(std::string folder) { folderSetting() = std::move(folder); }
 const std::string& folder() { return folderSetting(); }
 
-TexturePtr findTexture(std::string_view path) { return shared<Texture>(locate(path, ".png")); }
+void provideTextures(std::string prefix, TextureMaker maker) {
+    std::erase_if(makers(), [&prefix](const auto& entry) { return entry.first == prefix; });
+    makers().emplace_back(std::move(prefix), std::move(maker));
+}
+
+TexturePtr findTexture(std::string_view path) {
+    if (TexturePtr texture = painted(path)) return texture;
+    return shared<Texture>(locate(path, ".png"));
+}
 TexturePtr texture(std::string_view path) { return noteIfMissing(findTexture(path), path); }
 AudioClipPtr sound(std::string_view path) { return noteIfMissing(shared<AudioClip>(locate(path, ".wav")), path); }
 std::optional<std::string> text(std::string_view path) { return noteIfMissing(read(locate(path, ".csv")), path); }

@@ -2,6 +2,7 @@
 // A missing one is logged once and comes back null, which everything that draws or plays accepts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ namespace assets {
 /// By default `share/topcorner`, beside the folder that holds the program.
 void setFolder(std::string folder);
 const std::string& folder();
+
+/// Paints the textures under `prefix` on demand: the maker gets the rest of the path, and answers null for a path
+/// that names nothing. They are then found like any other stored texture, and shared in the same way.
+void provideTextures(std::string prefix, std::function<TexturePtr(std::string_view rest)> maker);
 
 TexturePtr texture(std::string_view path);
 /// For paths that may well name nothing: a miss is not logged.

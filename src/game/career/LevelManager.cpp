@@ -11,6 +11,7 @@
 #include "game/career/level/ScoreBar.h"
 #include "game/career/tutorial/TutorialScript.h"
 #include "game/core/DataSaver.h"
+#include "game/home/wardrobe/CustomizationManager.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
 #include "game/shooting/targets/DianaScript.h"
@@ -119,7 +120,9 @@ void LevelManager::chooseBallModel() const {
     esfBall->setActive(!hexagonal);
 }
 
-void LevelManager::SetBallMultiplicator() const { ballMultiplicator = 1; }
+void LevelManager::SetBallMultiplicator() const {
+    ballMultiplicator = isMatch() ? 1 : CustomizationManager::ballFactor(equippedBall());
+}
 
 void LevelManager::start() {
     ++DataSaver::instance->intentosNivel;

@@ -12,6 +12,7 @@
 #include "game/home/economy/RewardPerTime.h"
 #include "game/home/menus/HomeStartActionController.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/home/wardrobe/CustomizationManager.h"
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/offline/TournamentController.h"
 #include "platform/device/Device.h"
@@ -124,6 +125,9 @@ Routine DataSaver::DataSynch() {
     if (TopBarControl::Instance) TopBarControl::Instance->UpdateEnergy();
     if (FacebookUIController* screen = FacebookUIController::inScene()) screen->ChangesApplied();
     if (const Object* map = world().find("Levels")) co_await map->require<LevelSystem>().UpdateAllTheThings();
+    const Object* canvas = world().find("Canvas");
+    if (const Object* wardrobe = canvas ? canvas->find("Vestuario") : nullptr)
+        wardrobe->require<CustomizationManager>().SetMaterials();
 }
 
 void DataSaver::onBackground(bool inBackground) {

@@ -1,5 +1,7 @@
 #include "game/worldcup/GameManager.h"
 
+#include "game/home/wardrobe/ExtrasVestuario.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/core/DataSaver.h"
@@ -27,7 +29,10 @@ void GameManager::setNationalKit(int key) {
     equipacionPremium.front() = {team(key).camiseta, team(key).pantalon, team(key).calcetines};
 }
 
-const EquipacionPremium& GameManager::wornKit() const { return equipacionPremium.front(); }
+const EquipacionPremium& GameManager::wornKit() const {
+    const int worn = PremiumVestuario::myPremiumAdquisitions().idSelected;
+    return worn > 0 && worn < std::ssize(equipacionPremium) ? equipacionPremium.at(worn) : equipacionPremium.front();
+}
 
 void GameManager::Empezar() {
     for (int index = 0; index < kGroupCount; ++index) {

@@ -13,6 +13,7 @@
 #include "game/home/menus/HomeStartActionController.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/ScrollMagnet.h"
+#include "game/home/wardrobe/CustomizationManager.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/offline/TournamentController.h"
 #include "game/worldcup/online/MundialOnlineHome.h"
@@ -32,6 +33,7 @@
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/startup/LoginScreen.h"
 #include "scenes/startup/PlayerObject.h"
+#include "scenes/wardrobe/Wardrobe.h"
 #include "scenes/worldcup/WorldCupPanel.h"
 
 namespace tc {
@@ -115,6 +117,21 @@ void connectOnline(MainMenuSelect& hub, MundialOnlineHome& online) {
     online.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
 }
 
+void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub, StartSelectTeam& picker) {
+    CustomizationManager& wardrobe = addWardrobe(
+        home.canvas, home.economy, {{picker.CamisetaOnline, picker.PantalonesOnline, picker.CalcetinesOnline}});
+    Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
+    tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
+        .onClick(bottom.window, &BotWindowScript::closeWindow);
+    addCoinBadge(*Ref{tab.object().find("Face")});
+    hub.addShortcut("Wardrobe", "shirt", "Title.Wardrobe", kit::kBlue)
+        .onClick(wardrobe, &CustomizationManager::SetIsOnline, false);
+    if (Object* card = picker.object().find("Column/OnlineView/Player/Card")) {
+        kit::iconButton(*card, "Wardrobe", "shirt", place::bottomLeft({83, 31}, {44, 44}))
+            .onClick(wardrobe, &CustomizationManager::SetIsOnline, true);
+    }
+}
+
 void addFrontWindows(const Home& home, const BottomPanel& bottom) {
     addHomeFireballOffer(home.canvas);
     addCrossPromotion(home.canvas);
@@ -140,6 +157,7 @@ void buildHome(World& world) {
     const Hub hub = addModeHub(home, bottom);
     connectWorldCup(hub.select, cup);
     connectOnline(hub.select, online.home);
+    addWardrobeButtons(home, bottom, hub, *cup.panelSelectTeam);
     addFrontWindows(home, bottom);
     addLoginScreen(world);
 }

@@ -9,7 +9,8 @@ namespace tc {
 
 class Text;
 
-/// Makes the object a footballer who waits, and then dances or hangs his head as his `Animator` is told.
+/// Makes the object a footballer who waits, and then dances or hangs his head as his `Animator` is told: its states
+/// are "Idle", the victory dances "0" to "4", and "Defeat".
 Footballer addPerformer(Object& object, const Outfit& outfit);
 
 /// A line for a nick, which keeps its own capitals.

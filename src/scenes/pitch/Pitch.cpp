@@ -1,5 +1,8 @@
 #include "scenes/pitch/Pitch.h"
 
+#include "game/home/wardrobe/PlayerSkinMaterial.h"
+#include "game/home/wardrobe/RewardsDresser.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -174,6 +177,17 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
     look.spinner.add<BallRotationAnim>();
     ball._effect = look.trail;
     const Outfit kickerOutfit = makeOutfit();
+    auto& worn = ball.object().add<PlayerSkinMaterial>();
+    worn.shirt = kickerOutfit.shirt;
+    worn.shorts = kickerOutfit.shorts;
+    worn.socks = kickerOutfit.socks;
+    worn.boots = kickerOutfit.boots;
+    worn.skin = kickerOutfit.skin;
+    worn.hexBall = look.hexagonalMaterial;
+    worn.esfBall = look.sphericalMaterial;
+    worn.trail = look.trail.material;
+    worn.hexModel = look.hexagonal;
+    worn.esfModel = look.spherical;
     ball.Player = world.create("Player");
     ball.relativePosPlayer = framing::seenFromCamera(-kKickerToBall);
     ball.PlayerY = 0;
@@ -195,9 +209,11 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
     auto& turns = world.create("Turns").add<DemoShoot>();
     if (options.drivesTurns) turns.object().add<AutoResetAfterShootFinish>();
 
+    const Footballer kicker = addKicker(*ball.Player, kickerOutfit);
+    ball.Player->add<RewardsDresser>().PlayersHeadEnd.emplace_back(kicker.headAnchor);
     return {.ball = ball,
             .ballLook = look,
-            .kicker = addKicker(*ball.Player, kickerOutfit),
+            .kicker = kicker,
             .kickerOutfit = kickerOutfit,
             .keeper = keeper,
             .wall = buildWall(*goal.judge._poleLeft, *goal.judge._poleRight),

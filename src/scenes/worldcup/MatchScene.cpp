@@ -1,5 +1,8 @@
 #include "scenes/worldcup/MatchScene.h"
 
+#include "game/home/wardrobe/CustomizationManager.h"
+#include "game/home/wardrobe/ResourceLoader.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "game/career/LevelManager.h"
@@ -56,7 +59,16 @@ void handOutGear(MundialLevelManager& match, const Pitch& pitch) {
     match.usingHex = pitch.ballLook.hexagonalMaterial;
     match.usingEsf = pitch.ballLook.sphericalMaterial;
 
-    match.myGear = {.ball = match.usingHex->texture, .boots = worn.boots->texture, .skin = worn.skin->texture};
+    // What the wardrobe has equipped, which the kicker's materials take on only once the scene comes to life.
+    using Gear = CustomizationManager::GearType;
+    const auto equipped = [](int type) {
+        return ResourceLoader::GetGearTexture("WorldCup", type, CustomizationManager::GetUsingIndex(type));
+    };
+    const int ball = CustomizationManager::GetUsingIndex(Gear::BALLS);
+    match.myGear = {.ballIndex = ball,
+                    .ball = equipped(Gear::BALLS),
+                    .boots = equipped(Gear::BOOTS),
+                    .skin = equipped(Gear::SKINS)};
     // The computer brings a ball of its own, the smooth one.
     match.iaGear = match.myGear;
     match.iaGear.ballIndex = 1;
