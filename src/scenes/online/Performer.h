@@ -9,7 +9,8 @@ namespace tc {
 
 class Text;
 
-/// Makes the object a footballer who waits, and then dances or hangs his head as his `Animator` is told.
+/// Makes the object a footballer who waits, or, as his `Animator` is told, celebrates ("Victory") or hangs his
+/// head ("Defeated").
 Footballer addPerformer(Object& object, const Outfit& outfit);
 
 /// A line for a nick, which keeps its own capitals.

@@ -17,7 +17,6 @@ class FlagsChanger;
 class LevelLoader;
 class StartSelectTeam;
 class Text;
-struct PlayerParameters;
 
 class MundialOnlineHome final : public Component {
 public:
@@ -83,13 +82,21 @@ public:
     void HostSentData();
     void GuestLoggedToYourRoomAndSentData();
 
+    /// Seconds that a search waits for a human before the computer takes the seat.
+    static constexpr int kLongestWait = 14;
+    static constexpr int kShortestWait = 10;
+    static constexpr float kStartDelay = 2;
+
 private:
     Routine WaitOrBot();
     void ImGoingToStart(bool bot);
-    void StartNow(const PlayerParameters& rival);
+    void makeComputerRival();
+    void StartNow();
     Routine StartDelayed();
 
     RoutineHandle waiting_;
+    /// A rival has been found: the fee and the match follow, and the search can no longer be called off.
+    bool starting_ = false;
 };
 
 } // namespace tc
