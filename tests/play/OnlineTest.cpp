@@ -1,4 +1,5 @@
 #include "client/ScriptedPlayer.h"
+#include "client/ServerProcess.h"
 #include "game/worldcup/CupRecords.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
@@ -103,6 +104,98 @@ TEST_F(OnlineAlone, TheComputerTakesTheSeatAndTheWholeMatchPaysTheCupOnce) {
     EXPECT_EQ(coins(), won ? 3500 : 2500);
     game->tap(panel + "/Panel/Back");
     await("scene Home");
+}
+
+/// One of two players who meet through the real server.
+struct Seat {
+    Seat(const ServerProcess& server, int team) {
+        SaveClass save = careerSave(3);
+        save.coins = 3000;
+        writeSave(data, save);
+        DataMundial cup;
+        cup.keyPlayerOnline = team;
+        writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", 1}, {"DataMundial", toJson(cup)}}.dump());
+        game.emplace(data, std::vector<std::string>{"--server", server.url()});
+        passAdsUntil(*game, "scene Home");
+        game->tap("Hub/Online");
+        passAdsUntil(*game, "shown Cup1");
+        player.emplace(*game);
+    }
+
+    bool inMatch() { return game->state()["scene"] == "LevelMundialOnline"; }
+    int coins() { return game->state()["player"]["coins"]; }
+    int clock() { return std::stoi(game->text("Marcador/Clock/Time")); }
+    std::string panel() { return game->shows("AfterGameWin") ? "AfterGameWin" : "AfterGameLose"; }
+    int points(const char* side) { return std::stoi(game->text(panel() + "/Panel/Result/" + side + "/Score/Points")); }
+
+    /// A kick when one is due, late in the match only while the score is level, and otherwise a moment of play.
+    void play() {
+        if (game->shows("AnimationEnd")) {
+            game->run("wait 0.3");
+            return;
+        }
+        const bool level = game->text("Marcador/Player/Score/Points") == game->text("Marcador/Rival/Score/Points");
+        if ((clock() > 6 || level) && game->ask("until 0.3 ready")["ok"]) return player->kickWell();
+        game->run("wait 0.3");
+    }
+
+    ScratchFolder data;
+    std::optional<TestGame> game;
+    std::optional<ScriptedPlayer> player;
+};
+
+TEST(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
+    constexpr int kPortugal = 4;
+    ServerProcess server;
+    Seat host{server, kSpain};
+    Seat guest{server, kPortugal};
+
+    host.game->tap("Cup1/Play");
+    host.game->run("wait 1");
+    guest.game->tap("Cup1/Play");
+    for (int step = 0; step < 40 && !(host.inMatch() && guest.inMatch()); ++step) {
+        for (Seat* seat : {&host, &guest}) {
+            if (seat->game->shows("Ad/Close")) seat->game->run("tap Ad/Close");
+            seat->game->ask("until 0.5 scene LevelMundialOnline");
+        }
+    }
+    ASSERT_TRUE(host.inMatch() && guest.inMatch()) << host.game->log() << guest.game->log();
+    EXPECT_EQ(host.game->text("Marcador/Rival/Name"), "Portugal");
+    EXPECT_EQ(guest.game->text("Marcador/Rival/Name"), "Spain");
+    EXPECT_EQ(host.coins(), 2500);
+    EXPECT_EQ(guest.coins(), 2500);
+    // Both deal with the same five spots.
+    EXPECT_EQ(host.game->state()["ball"]["position"], guest.game->state()["ball"]["position"]);
+
+    for (int step = 0; step < 600 && !(host.game->shows("Result") && guest.game->shows("Result")); ++step) {
+        host.play();
+        guest.play();
+    }
+    ASSERT_TRUE(host.game->shows("Result") && guest.game->shows("Result")) << host.game->log() << guest.game->log();
+    EXPECT_EQ(host.points("Player"), guest.points("Rival"));
+    EXPECT_EQ(host.points("Rival"), guest.points("Player"));
+    EXPECT_NE(host.panel(), guest.panel());
+    host.game->run("wait 2");
+    guest.game->run("wait 2");
+    EXPECT_EQ(host.coins(), host.panel() == "AfterGameWin" ? 3500 : 2500);
+    EXPECT_EQ(guest.coins(), guest.panel() == "AfterGameWin" ? 3500 : 2500);
+
+    // Both ask for a rematch, and pay for it again.
+    const int hostCoins = host.coins();
+    const int guestCoins = guest.coins();
+    host.game->tap(host.panel() + "/Panel/Rematch");
+    guest.game->run("until 3 shown {}/Panel/Notes/RivalWants", guest.panel());
+    guest.game->tap(guest.panel() + "/Panel/Rematch");
+    for (int step = 0; step < 8; ++step) {
+        host.game->run("wait 0.5");
+        guest.game->run("wait 0.5");
+    }
+    EXPECT_TRUE(host.inMatch() && guest.inMatch());
+    EXPECT_EQ(host.game->text("Marcador/Player/Score/Points"), "0");
+    EXPECT_EQ(host.coins(), hostCoins - 500);
+    EXPECT_EQ(guest.coins(), guestCoins - 500);
+    host.game->run("until 10 ready");
+    guest.game->run("until 10 ready");
 }
 
 } // namespace
