@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace tc {
 
 namespace {
@@ -144,21 +146,51 @@ struct Seat {
     std::optional<ScriptedPlayer> player;
 };
 
-TEST(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
-    constexpr int kPortugal = 4;
-    ServerProcess server;
-    Seat host{server, kSpain};
-    Seat guest{server, kPortugal};
+constexpr int kPortugal = 4;
 
-    host.game->tap("Cup1/Play");
-    host.game->run("wait 1");
-    guest.game->tap("Cup1/Play");
-    for (int step = 0; step < 40 && !(host.inMatch() && guest.inMatch()); ++step) {
-        for (Seat* seat : {&host, &guest}) {
-            if (seat->game->shows("Ad/Close")) seat->game->run("tap Ad/Close");
-            seat->game->ask("until 0.5 scene LevelMundialOnline");
+class OnlineTogether : public testing::Test {
+protected:
+    /// Until both are in the match, with the fee paid.
+    void meet(int guestTeam = kPortugal) {
+        host.emplace(server, kSpain);
+        guest.emplace(server, guestTeam);
+        host->game->tap("Cup1/Play");
+        host->game->run("wait 1");
+        guest->game->tap("Cup1/Play");
+        for (int step = 0; step < 40 && !(host->inMatch() && guest->inMatch()); ++step) {
+            for (Seat* seat : {&*host, &*guest}) {
+                if (seat->game->shows("Ad/Close")) seat->game->run("tap Ad/Close");
+                seat->game->ask("until 0.5 scene LevelMundialOnline");
+            }
         }
     }
+
+    /// Both play on for this many seconds at most, each as in `Seat::play`.
+    void playFor(int steps) {
+        for (int step = 0; step < steps && !(host->game->shows("Result") && guest->game->shows("Result")); ++step) {
+            host->play();
+            guest->play();
+        }
+    }
+
+    /// A peer that has gone is noticed after some seconds of silence on the wire, which the game's clock cannot hurry.
+    static bool awaitSilence(Seat& seat, const std::string& condition) {
+        for (int step = 0; step < 40; ++step) {
+            if (seat.game->ask("until 0.25 " + condition)["ok"]) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds{250});
+        }
+        return false;
+    }
+
+    ServerProcess server;
+    std::optional<Seat> host;
+    std::optional<Seat> guest;
+};
+
+TEST_F(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
+    meet();
+    Seat& host = *this->host;
+    Seat& guest = *this->guest;
     ASSERT_TRUE(host.inMatch() && guest.inMatch()) << host.game->log() << guest.game->log();
     EXPECT_EQ(host.game->text("Marcador/Rival/Name"), "Portugal");
     EXPECT_EQ(guest.game->text("Marcador/Rival/Name"), "Spain");
@@ -167,10 +199,7 @@ TEST(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
     // Both deal with the same five spots.
     EXPECT_EQ(host.game->state()["ball"]["position"], guest.game->state()["ball"]["position"]);
 
-    for (int step = 0; step < 600 && !(host.game->shows("Result") && guest.game->shows("Result")); ++step) {
-        host.play();
-        guest.play();
-    }
+    playFor(600);
     ASSERT_TRUE(host.game->shows("Result") && guest.game->shows("Result")) << host.game->log() << guest.game->log();
     EXPECT_EQ(host.points("Player"), guest.points("Rival"));
     EXPECT_EQ(host.points("Rival"), guest.points("Player"));
@@ -196,6 +225,47 @@ TEST(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
     EXPECT_EQ(guest.coins(), guestCoins - 500);
     host.game->run("until 10 ready");
     guest.game->run("until 10 ready");
+}
+
+TEST_F(OnlineTogether, ARivalWhoIsKilledMidMatchHandsTheOtherTheWinAndItsPay) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(20);
+    guest->game->kill();
+    ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft"));
+    host->game->run("wait 2");
+    EXPECT_EQ(host->coins(), 3500);
+    EXPECT_FALSE(host->game->ask("tap AfterGameWin/Panel/Rematch")["ok"]);
+}
+
+TEST_F(OnlineTogether, TheServerKilledMidMatchLosesItForBothWithoutPay) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(10);
+    server.kill();
+    for (Seat* seat : {&*host, &*guest}) {
+        ASSERT_TRUE(awaitSilence(*seat, "shown ErrorDeConexion"));
+        seat->game->run("until 5 shown AfterGameLose");
+        EXPECT_EQ(seat->coins(), 2500);
+    }
+}
+
+TEST_F(OnlineTogether, PlayersOfTheSameCountryDoNotMeetAndEachGetsTheComputer) {
+    meet(kSpain);
+    for (Seat* seat : {&*host, &*guest}) {
+        passAdsUntil(*seat->game, "scene LevelMundialOnline", 20);
+        EXPECT_NE(seat->game->text("Marcador/Rival/Name"), "Spain");
+    }
+}
+
+TEST_F(OnlineTogether, ComingBackFromTheBackgroundLosesTheMatch) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(5);
+    guest->game->run("background 3");
+    guest->game->run("until 5 shown ErrorDeConexion");
+    guest->game->run("until 5 shown AfterGameLose");
+    host->game->run("until 10 shown AfterGameWin");
 }
 
 } // namespace
