@@ -268,6 +268,27 @@ TEST_F(OnlineTogether, ComingBackFromTheBackgroundLosesTheMatch) {
     host->game->run("until 10 shown AfterGameWin");
 }
 
+TEST_F(OnlineTogether, ARivalWhoGoesBetweenTheExchangeAndTheMatchHandsTheOtherTheWin) {
+    host.emplace(server, kSpain);
+    guest.emplace(server, kPortugal);
+    host->game->tap("Cup1/Play");
+    host->game->run("wait 1");
+    guest->game->tap("Cup1/Play");
+    // Once the host has the guest's profile, his way out of the search is gone.
+    for (int step = 0; step < 40 && host->game->shows("PopUpBusqueda/Panel/Cancel"); ++step) {
+        host->game->run("wait 0.1");
+        guest->game->run("wait 0.1");
+    }
+    ASSERT_FALSE(host->game->shows("PopUpBusqueda/Panel/Cancel"));
+    guest->game->kill();
+    // Long enough for the server to miss him, while the host's game stands still before the match.
+    std::this_thread::sleep_for(std::chrono::seconds{6});
+    passAdsUntil(*host->game, "scene LevelMundialOnline");
+    host->game->run("until 5 shown AfterGameWin/Panel/Notes/RivalLeft");
+    host->game->run("wait 2");
+    EXPECT_EQ(host->coins(), 3500);
+}
+
 } // namespace
 
 } // namespace tc

@@ -91,13 +91,18 @@ std::string toJson(const PlayerParameters& profile) {
     return json.dump();
 }
 
-std::optional<PlayerParameters> readProfile(std::string_view text) {
+std::optional<PlayerParameters> readProfile(std::string_view text, const ProfileLimits& limits) {
     const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
 
     PlayerParameters profile;
-    take(json, "TeamKey", profile.TeamKey);
-    if (!isTeamKey(profile.TeamKey)) return std::nullopt;
+    // A missing team is the first; one that is there must be a team.
+    if (const auto team = json.find("TeamKey"); team != json.end()) {
+        if (!team->is_number_integer() ||
+            !isTeamKey(static_cast<int>(std::clamp<std::int64_t>(team->get<std::int64_t>(), -1, kTeamCount))))
+            return std::nullopt;
+        profile.TeamKey = team->get<int>();
+    }
     take(json, "PlayerNick", profile.PlayerNick);
     profile.PlayerNick = printable(profile.PlayerNick, PlayerParameters::kNickLetters);
     if (const auto reward = json.find("Reward"); reward != json.end() && reward->is_object()) {
@@ -114,16 +119,23 @@ std::optional<PlayerParameters> readProfile(std::string_view text) {
         }
     }
     take(json, "PremiumCloth", profile.PremiumCloth);
-    profile.PremiumCloth = indexOr0(profile.PremiumCloth, static_cast<int>(gameManager().equipacionPremium.size()));
+    profile.PremiumCloth = indexOr0(profile.PremiumCloth, limits.premiumKits);
     take(json, "VictoryAnim", profile.VictoryAnim);
     profile.VictoryAnim = std::max(profile.VictoryAnim, 0);
     take(json, "BallUsing", profile.BallUsing);
-    profile.BallUsing = indexOr0(profile.BallUsing, itemsIn(kBalls));
+    profile.BallUsing = indexOr0(profile.BallUsing, limits.balls);
     take(json, "BotasUsing", profile.BotasUsing);
-    profile.BotasUsing = indexOr0(profile.BotasUsing, itemsIn(kBoots));
+    profile.BotasUsing = indexOr0(profile.BotasUsing, limits.boots);
     take(json, "PielUsing", profile.PielUsing);
-    profile.PielUsing = indexOr0(profile.PielUsing, itemsIn(kSkins));
+    profile.PielUsing = indexOr0(profile.PielUsing, limits.skins);
     return profile;
+}
+
+std::optional<PlayerParameters> readProfile(std::string_view json) {
+    return readProfile(json, {.premiumKits = static_cast<int>(gameManager().equipacionPremium.size()),
+                              .balls = itemsIn(kBalls),
+                              .boots = itemsIn(kBoots),
+                              .skins = itemsIn(kSkins)});
 }
 
 } // namespace tc

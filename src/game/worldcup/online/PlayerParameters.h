@@ -38,6 +38,14 @@ struct PlayerParameters {
     bool operator==(const PlayerParameters&) const = default;
 };
 
+/// How many of each thing this game has to show.
+struct ProfileLimits {
+    int premiumKits = 1;
+    int balls = 1;
+    int boots = 1;
+    int skins = 1;
+};
+
 /// The local player as the rival will see him.
 PlayerParameters localProfile();
 
@@ -45,6 +53,8 @@ std::string toJson(const PlayerParameters& profile);
 
 /// Missing keys keep a new record's values. Nothing comes of a text that is not an object, nor of one whose team is
 /// not a team; an index out of range falls back to the first item, and a nick is cut to its letters.
+std::optional<PlayerParameters> readProfile(std::string_view json, const ProfileLimits& limits);
+/// With this game's limits.
 std::optional<PlayerParameters> readProfile(std::string_view json);
 
 } // namespace tc
