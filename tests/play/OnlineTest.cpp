@@ -60,9 +60,9 @@ protected:
     void playOut() {
         ScriptedPlayer player{*game};
         for (int kick = 0; kick < 60; ++kick) {
-            if (game->shows("AnimationEnd")) break;
+            if (!game->shows("Marcador/Clock")) break;
             if (game->ask("until 3 ready")["ok"]) player.kickWell();
-            if (game->ask("until 0.2 shown AnimationEnd")["ok"]) break;
+            if (!game->shows("Marcador/Clock")) break;
             if (kick == 6) shot("playing");
             if (kick == 8) {
                 game->run("wait 0.6");
@@ -132,7 +132,7 @@ struct Seat {
 
     /// A kick when one is due, late in the match only while the score is level, and otherwise a moment of play.
     void play() {
-        if (game->shows("AnimationEnd")) {
+        if (!game->shows("Marcador/Clock")) {
             game->run("wait 0.3");
             return;
         }

@@ -181,9 +181,9 @@ void addEnding(World& world, Match& match, const Pitch& pitch) {
     match.playerKit = {pitch.kickerOutfit.shirt, pitch.kickerOutfit.shorts, pitch.kickerOutfit.socks};
     match.rivalKit = {rival.shirt, rival.shorts, rival.socks};
 
-    auto& camera = stage.addChild("Camera", {0, 1.25F, -13.2F}).add<Camera>();
-    camera.object().setLocalEuler({4, 0, 0});
-    camera.fieldOfView = 30;
+    auto& camera = stage.addChild("Camera", {0, 1.35F, -15.5F}).add<Camera>();
+    camera.object().setLocalEuler({3, 0, 0});
+    camera.fieldOfView = 34;
     camera.drawOrder = 1;
     camera.background = Color::hex(0x6FA8DC);
     match.AnimationEndGO = stage;

@@ -28,13 +28,15 @@ MotionPtr victoryClip() {
 /// Hands on his knees, and his head down.
 MotionPtr defeatedClip() {
     Stance slumped;
-    slumped.hips = {0, 0.86F, -0.06F};
-    slumped.chest = {38, 0, 0};
-    slumped.head = {30, 0, 0};
-    slumped.leftHand = slumped.rightHand = HandPlace{{0.1F, -0.42F, 0.3F}, {20, 0, 0}};
+    slumped.hips = {0, 0.82F, -0.1F};
+    slumped.leftFoot.at.z = slumped.rightFoot.at.z = 0.04F;
+    slumped.pelvis = {22, 0, 0};
+    slumped.chest = {30, 0, 0};
+    slumped.head = {28, 0, 0};
+    slumped.leftHand = slumped.rightHand = HandPlace{{0.12F, -0.3F, 0.36F}, {20, 0, 0}};
     Stance breathing = slumped;
-    breathing.chest = {32, 0, 0};
-    breathing.head = {36, 4, 0};
+    breathing.chest = {24, 0, 0};
+    breathing.head = {36, -6, 0};
     return KeyPoses{slumped}.at(1.2F).stance(breathing).at(2.4F).stance(slumped).clip();
 }
 

@@ -395,8 +395,9 @@ void MultiplayerGameplayManager::endAction(bool win) {
     (win ? PlayerAfterGame : RivalAfterGame)->crossFade("Victory", 0.3F);
     (win ? RivalAfterGame : PlayerAfterGame)->crossFade("Defeated", 0.3F);
     if (win) AudioVictory->play();
-    GameTimeText->object().setActive(false);
+    GameTimeText->object().parent()->setActive(false);
     prorrogaText->setActive(false);
+    for (const Ref<Object>& each : ActiveSiBarraLlena) each->setActive(false);
 
     after(animationEndSeconds, [this, win] {
         (win ? afterGameWin : afterGameLose).root->setActive(true);
@@ -518,7 +519,7 @@ void MultiplayerGameplayManager::UpdateUI() {
 }
 
 void MultiplayerGameplayManager::UpdateBarraOnline() const {
-    const bool full = MultiplicadorOnline == kMaxStreak;
+    const bool full = MultiplicadorOnline == kMaxStreak && !IsGameEnded();
     for (const Ref<Object>& each : ActiveSiBarraLlena) each->setActive(full);
     if (RayosBalon) RayosBalon->setActive(full);
     for (int at = 0; at < std::ssize(BarraX2X3X4); ++at)
