@@ -108,6 +108,35 @@ TEST_F(OnlineAlone, TheComputerTakesTheSeatAndTheWholeMatchPaysTheCupOnce) {
     await("scene Home");
 }
 
+TEST_F(OnlineAlone, TheGiftExplainsItselfUntilItsPointsAreReachedAndIsGoneOnceAllThreeAreClaimed) {
+    start();
+    game->tap("Hub/Online");
+    await("shown Season/Gift");
+    EXPECT_EQ(game->text("Season/Bar/Points"), "0 / 100");
+    game->run("wait 1");
+    shot("season");
+    game->tap("Season/Gift");
+    await("shown PopUpRegalitosInfo/Panel/Words");
+    EXPECT_THAT(game->text("PopUpRegalitosInfo/Panel/Words"), testing::HasSubstr("1000 Points:"));
+    game->run("wait 1");
+    shot("gifts");
+    const Json before = game->state()["player"];
+    game->tap("PopUpRegalitosInfo/Panel/Ok");
+
+    // The season's three gifts are claimed.
+    Json prefs = game->state()["prefs"];
+    prefs["PremiosTemporada"] = 3;
+    game->quit();
+    writePreferences(data, prefs.dump());
+    game.emplace(data);
+    await("scene Home");
+    game->tap("Hub/Online");
+    await("shown Cup1");
+    game->run("wait 1");
+    EXPECT_FALSE(game->shows("Season/Gift"));
+    EXPECT_EQ(game->state()["player"]["coins"], before["coins"]);
+}
+
 /// One of two players who meet through the real server.
 struct Seat {
     Seat(const ServerProcess& server, int team) {

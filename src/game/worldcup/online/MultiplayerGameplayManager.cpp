@@ -70,7 +70,8 @@ void MultiplayerGameplayManager::awake() {
 }
 
 void MultiplayerGameplayManager::chooseDifficulty() {
-    const int score = PlayfabScores::CurrentScore();
+    PlayfabScores::GetPointsOnceAfterLogin();
+    const int score = PlayfabScores::CurrentScore;
     const bool dearest = MundialOnlineHome::currentCup().CoinsCost == MundialOnlineHome::Cups.back().CoinsCost;
     if (score > 15) {
         hardMode = dearest;

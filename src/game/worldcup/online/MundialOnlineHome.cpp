@@ -16,6 +16,7 @@
 #include "game/worldcup/online/FlagsChanger.h"
 #include "game/worldcup/online/MultiplayerGameplayManager.h"
 #include "game/worldcup/online/PhotonConnection.h"
+#include "game/worldcup/online/PlayfabScores.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 
@@ -40,6 +41,32 @@ std::string MundialOnlineHome::RewardToString(const CurrencyRewards& reward) {
         if (amount > 0) text += fmt::format("{}{} {}", text.empty() ? "" : " + ", amount, localized(name));
     }
     return text;
+}
+
+void MundialOnlineHome::awake() {
+    const auto& gifts = PlayfabScores::PremiosPorPuntos;
+    std::string info;
+    for (std::size_t at = 0; at < gifts.size(); ++at) {
+        if (at > 0) info += "\n\n";
+        info += fmt::format("{} {}:\n{}", PlayfabScores::kGiftPoints.at(at), localized("Word.Points"),
+                            RewardToString(gifts.at(at)));
+        if (at == 0) info += " + " + localized("PointsRewards.Info");
+    }
+    PopUpRegalitosInfoText->text = info;
+}
+
+void MundialOnlineHome::OnRegalitoPressed() {
+    const int needed = PlayfabScores::GetPuntosParaSiguientePremio();
+    if (needed < 0) return;
+    PlayfabScores::GetPointsOnceAfterLogin();
+    const CurrencyRewards* gift = PlayfabScores::ClaimGift();
+    if (!gift) return PopUpRegalitosInfo->setActive(true);
+
+    std::string text = localized("PointsRewards.Reward") + "\n\n" + RewardToString(*gift);
+    if (PlayfabScores::PremiosDadosEnEstaTemporada == 1) text += " + " + localized("PointsRewards.Info");
+    PopUpRegalitoText->text = text;
+    PopUpRegalito->setActive(true);
+    panelSelectTeam->ShowPlayfabElements();
 }
 
 void MundialOnlineHome::Show() {

@@ -70,6 +70,8 @@ public:
     void SetInstance() { Instance = this; }
     void Show();
     void OnChangeTeamAccepted() const;
+    /// Claims the season's next gift, or tells what the gifts are while its points are not reached.
+    void OnRegalitoPressed();
     void MostrarTiendaMonedas() const;
 
     void StartBusqueda(int cup);
@@ -88,6 +90,8 @@ public:
     static constexpr float kStartDelay = 2;
 
 private:
+    void awake() override;
+
     Routine WaitOrBot();
     void ImGoingToStart(bool bot);
     void makeComputerRival();

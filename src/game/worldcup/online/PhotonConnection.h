@@ -13,7 +13,8 @@ class PhotonConnection final : public Singleton<PhotonConnection> {
 public:
     static constexpr PrefabAttribute prefab{"Photon connection", true};
     /// Only games that send the same text meet.
-    static constexpr const char* GAMEVER = "WorlCup_1.0.7";
+    static constexpr const char* GAMEVER = "WorlCup_"
+                                           "1.0.7";
     static constexpr float _distanceMinX = -20;
     static constexpr float _distanceMaxX = 20;
     static constexpr float _distanceMinZ = 19.5F;
