@@ -1,3 +1,4 @@
+#include "client/LossyRelay.h"
 #include "client/ScriptedPlayer.h"
 #include "client/ServerProcess.h"
 #include "game/worldcup/CupRecords.h"
@@ -7,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 namespace tc {
@@ -139,14 +141,21 @@ TEST_F(OnlineAlone, TheGiftExplainsItselfUntilItsPointsAreReachedAndIsGoneOnceAl
 
 /// One of two players who meet through the real server.
 struct Seat {
-    Seat(const ServerProcess& server, int team) {
+    /// `roomsPort` leads the room service's packets another way than the server's own port.
+    Seat(const ServerProcess& server, int team, int roomsPort = 0) {
         SaveClass save = careerSave(3);
         save.coins = 3000;
         writeSave(data, save);
         DataMundial cup;
         cup.keyPlayerOnline = team;
         writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", 1}, {"DataMundial", toJson(cup)}}.dump());
-        game.emplace(data, std::vector<std::string>{"--server", server.url()});
+        std::vector<std::string> flags{"--server", server.url()};
+        if (roomsPort != 0) {
+            const std::string settings = data.file("settings.toml");
+            std::ofstream{settings} << fmt::format("[server]\nrooms_port = {}\n", roomsPort);
+            flags.insert(flags.end(), {"--settings", settings});
+        }
+        game.emplace(data, flags);
         passAdsUntil(*game, "scene Home");
         game->tap("Hub/Online");
         passAdsUntil(*game, "shown Cup1");
@@ -180,9 +189,9 @@ constexpr int kPortugal = 4;
 class OnlineTogether : public testing::Test {
 protected:
     /// Until both are in the match, with the fee paid.
-    void meet(int guestTeam = kPortugal) {
-        host.emplace(server, kSpain);
-        guest.emplace(server, guestTeam);
+    void meet(int guestTeam = kPortugal, int hostsRooms = 0, int guestsRooms = 0) {
+        host.emplace(server, kSpain, hostsRooms);
+        guest.emplace(server, guestTeam, guestsRooms);
         host->game->tap("Cup1/Play");
         host->game->run("wait 1");
         guest->game->tap("Cup1/Play");
@@ -316,6 +325,18 @@ TEST_F(OnlineTogether, ARivalWhoGoesBetweenTheExchangeAndTheMatchHandsTheOtherTh
     host->game->run("until 5 shown AfterGameWin/Panel/Notes/RivalLeft");
     host->game->run("wait 2");
     EXPECT_EQ(host->coins(), 3500);
+}
+
+TEST_F(OnlineTogether, AMatchPlaysThroughWhenOneInTwentyPacketsIsLost) {
+    LossyRelay hostsLine{server.port(), 0.05};
+    LossyRelay guestsLine{server.port(), 0.05};
+    meet(kPortugal, hostsLine.port(), guestsLine.port());
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(600);
+    ASSERT_TRUE(host->game->shows("Result") && guest->game->shows("Result"));
+    EXPECT_EQ(host->points("Player"), guest->points("Rival"));
+    EXPECT_EQ(host->points("Rival"), guest->points("Player"));
+    EXPECT_GT(hostsLine.dropped() + guestsLine.dropped(), 0);
 }
 
 } // namespace
