@@ -59,6 +59,20 @@ protected:
         EXPECT_THAT(game->log(), HasSubstr(line));
     }
 
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("ONLINE_SHOTS")) game->run("shot {}/{}.png", shots, name);
+    }
+
+    /// Into the room, through the exchange, and into the match scene, with the host waiting for us.
+    void meet() {
+        ASSERT_TRUE(both([this] { return !rival.roomList().empty(); }));
+        rival.joinRoom(rival.roomList().front().name);
+        ASSERT_TRUE(both([this] { return rival.playerCount() == 2; }));
+        say({"SendJoinedRoom", {std::string{R"({"TeamKey": 4, "PlayerNick": "Ana"})"}}});
+        passAdsUntil(*game, "scene LevelMundialOnline");
+        ASSERT_TRUE(both([this] { return !heard.empty() && heard.back().name == "LoadedScene"; }));
+    }
+
     ServerProcess server;
     ScratchFolder folder;
     std::optional<TestGame> game;
@@ -118,6 +132,25 @@ TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndThe
     EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), "150");
     say({"SendShoot"});
     EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), "2");
+}
+
+TEST_F(RivalsWord, ALevelScoreAtTheWhistlePlaysOnUntilTheNextGoalDecides) {
+    meet();
+    game->run("wait 1");
+    shot("waiting");
+    say({"LoadedScene"});
+    for (int second = 0; second < 70 && !game->shows("Prorroga"); ++second) both([] { return false; }, 20);
+    ASSERT_TRUE(game->shows("Prorroga"));
+    EXPECT_EQ(game->text("Marcador/Clock/Time"), "0");
+    game->run("wait 3");
+    shot("extra-time");
+    EXPECT_FALSE(game->shows("AfterGameLose"));
+
+    say({"SendPuntosMarcados", {std::int32_t{50}}});
+    game->run("until 6 shown AfterGameLose/Panel");
+    game->run("wait 1");
+    shot("defeat");
+    EXPECT_EQ(game->state()["player"]["coins"], 2500);
 }
 
 } // namespace

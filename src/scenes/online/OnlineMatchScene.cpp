@@ -262,7 +262,7 @@ void addResults(Object& canvas, Match& match, const Economy& economy) {
 }
 
 void addWarnings(Object& canvas, Match& match, const Economy& economy) {
-    Object& waiting = kit::shape(canvas, "WaitingForPlayer", place::centre({0, -40}, {250, 54}), kit::kPanel, 14)
+    Object& waiting = kit::shape(canvas, "WaitingForPlayer", place::centre({0, -128}, {250, 50}), kit::kPanel, 14)
                           .outlined(kit::kPanelEdge, 1.5F)
                           .object();
     kit::title(waiting, "Label", "Online.Waiting", place::fill(12, 4, 12, 4), 17);
