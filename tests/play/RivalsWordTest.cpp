@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 namespace tc {
 
 namespace {
@@ -55,7 +57,11 @@ protected:
     /// The game's log comes in behind its answers.
     void expectDropped(const std::string& why) {
         const std::string line = "Dropped the rival's call " + why;
-        both([&] { return game->log().find(line) != std::string::npos; }, 40);
+        for (int wait = 0; wait < 200 && game->log().find(line) == std::string::npos; ++wait) {
+            game->run("wait 0");
+            engine.runFrame(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
         EXPECT_THAT(game->log(), HasSubstr(line));
     }
 
