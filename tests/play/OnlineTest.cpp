@@ -66,8 +66,8 @@ protected:
             if (game->ask("until 3 ready")["ok"]) player.kickWell();
             if (!game->shows("Marcador/Clock")) break;
             if (kick == 6) shot("playing");
-            if (kick == 8) {
-                game->run("wait 0.6");
+            if (kick == 8 && game->ask("until 4 shown ComentarioLocal")["ok"]) {
+                game->run("wait 0.25");
                 shot("comment");
             }
         }

@@ -126,13 +126,16 @@ void addStreakBar(Object& canvas, Match& match) {
     bar.setActive(false);
 }
 
+/// It pops up over its side of the pitch, and goes by itself.
 Text& addComment(Object& canvas, const char* name, float side) {
-    Object& holder = addRect(canvas, name, place::centre({side * 92, 120}, {150, 50}));
+    Object& holder = addRect(canvas, name, place::centre({side * 92, 50}, {150, 50}));
     Text& comment = kit::title(holder, "Text", literal(), place::fill(), 30);
     comment.style.wraps = false;
-    kit::playWhenShown(holder, kit::popIn());
-    const auto fade = [](Object& object, float shown) { object.setActive(shown > 0); };
-    kit::addClip(holder, AnimationClip{"Linger"}.track({{0, 1}, {1.4F, 0}}, fade));
+    const auto scale = [](Object& object, float size) { object.setLocalScale(size); };
+    const auto linger = [](Object& object, float shown) { object.setActive(shown > 0); };
+    kit::playWhenShown(holder, AnimationClip{"Comment"}
+                                   .track({{0, 0.3F}, {0.15F, 1.2F}, {0.3F, 1}, {1.2F, 1}, {1.5F, 0.8F}}, scale)
+                                   .track({{0, 1}, {1.5F, 0}}, linger));
     holder.setActive(false);
     return comment;
 }

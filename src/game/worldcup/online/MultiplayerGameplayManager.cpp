@@ -532,8 +532,10 @@ void MultiplayerGameplayManager::MostrarComentario(Text& comment, int points) co
     comment.text = points == 0 ? localized("Online.Fail") : "+" + std::to_string(points);
     const int shade = points == 0 ? 0 : std::min(points / 100 + 1, 6);
     comment.colored(Gradient{kCommentColours.at(static_cast<std::size_t>(shade))});
-    comment.object().setActive(false);
-    comment.object().setActive(true);
+    // Its holder plays it from the start.
+    Object& holder = *comment.object().parent();
+    holder.setActive(false);
+    holder.setActive(true);
 }
 
 Routine MultiplayerGameplayManager::AnimZoomInOut(Ref<Text> score) {
