@@ -283,6 +283,10 @@ TEST_F(OnlineTogether, TheServerKilledMidMatchLosesItForBothWithoutPay) {
     server.kill();
     for (Seat* seat : {&*host, &*guest}) {
         ASSERT_TRUE(awaitSilence(*seat, "shown ErrorDeConexion"));
+        if (const char* folder = std::getenv("ONLINE_SHOTS"); folder && seat == &*host) {
+            seat->game->run("wait 3");
+            seat->game->run("shot {}/connection-lost.png", folder);
+        }
         seat->game->run("until 5 shown AfterGameLose");
         EXPECT_EQ(seat->coins(), 2500);
     }

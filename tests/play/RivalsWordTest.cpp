@@ -24,7 +24,7 @@ class RivalsWord : public OnlineTest {
 protected:
     RivalsWord() {
         SaveClass save = careerSave(3);
-        save.coins = 3000;
+        save.coins = 500;
         writeSave(folder, save);
         DataMundial cup;
         cup.keyPlayerOnline = kSpain;
@@ -156,7 +156,16 @@ TEST_F(RivalsWord, ALevelScoreAtTheWhistlePlaysOnUntilTheNextGoalDecides) {
     game->run("until 6 shown AfterGameLose/Panel");
     game->run("wait 1");
     shot("defeat");
-    EXPECT_EQ(game->state()["player"]["coins"], 2500);
+    EXPECT_EQ(game->state()["player"]["coins"], 0);
+
+    // The rival asks for a rematch that the player cannot pay for.
+    say({"SendRematch"});
+    EXPECT_TRUE(game->shows("AfterGameLose/Panel/Notes/RivalWants"));
+    game->tap("AfterGameLose/Panel/Rematch");
+    game->run("until 2 shown WarningNoCoins/Panel");
+    game->run("wait 0.5");
+    shot("no-coins");
+    EXPECT_TRUE(heard.back().name != "SendRematch");
 }
 
 } // namespace

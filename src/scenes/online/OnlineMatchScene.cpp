@@ -264,7 +264,7 @@ void addResults(Object& canvas, Match& match, const Economy& economy) {
     match.AnimApostarAfterLose = addBurst(losePanel, kit::Currency::Coins, economy.bar.coinTarget, *lose.rematch->face);
 }
 
-void addWarnings(Object& canvas, Match& match, const Economy& economy) {
+void addWarnings(Object& canvas, Match& match) {
     Object& waiting = kit::shape(canvas, "WaitingForPlayer", place::centre({0, -128}, {250, 50}), kit::kPanel, 14)
                           .outlined(kit::kPanelEdge, 1.5F)
                           .object();
@@ -280,7 +280,10 @@ void addWarnings(Object& canvas, Match& match, const Economy& economy) {
     cupLook::soundWhenShown(extra, "Sound/whistle", 0.7F);
     extra.setActive(false);
     match.prorrogaText = extra;
+}
 
+/// Over the result windows.
+void addAlerts(Object& canvas, Match& match, const Economy& economy) {
     const kit::Window lost = kit::window(canvas, "ErrorDeConexion", "Online.ConnectionLost", {270, 230}, kit::kRed);
     kit::picture(lost.body, "Signal", "Online/no-signal", place::top({0, -76}, {84, 76}));
     kit::sentence(lost.body, "Words", "Online.ConnectionLostText", place::band(0, 90, 44, 20), 14);
@@ -328,8 +331,9 @@ void buildOnlineMatch(World& world) {
     match.ComentarioLocal = addComment(canvas, "ComentarioLocal", -1);
     match.ComentarioRival = addComment(canvas, "ComentarioRival", 1);
     addOpening(canvas, match);
-    addWarnings(canvas, match, economy);
+    addWarnings(canvas, match);
     addResults(canvas, match, economy);
+    addAlerts(canvas, match, economy);
     addPauseWindow(canvas, level, economy);
     match.SettingsButton = economy.bar.settingsButton;
 
