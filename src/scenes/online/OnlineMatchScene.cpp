@@ -159,8 +159,8 @@ void addOpening(Object& canvas, Match& match) {
 
 /// A wide look at the stadium, for the opening.
 Object& addOpeningCamera(World& world) {
-    Object& holder = world.create("CameraAnimationStart", {-14, 9, -34});
-    holder.setEuler({14, 24, 0});
+    Object& holder = world.create("CameraAnimationStart", {-10, 8, -38});
+    holder.setEuler({9, 14, 0});
     auto& camera = holder.add<Camera>();
     camera.fieldOfView = 52;
     camera.drawOrder = 1;
