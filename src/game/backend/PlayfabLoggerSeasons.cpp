@@ -2,6 +2,7 @@
 #include "game/backend/PlayfabLogger.h"
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
+#include "game/worldcup/online/PlayfabScores.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/Preferences.h"
 
@@ -50,7 +51,9 @@ Routine PlayfabLogger::NewSeason() {
     // The rewards go to whichever copy of the progress the player keeps.
     co_await until([this] { return uploads_ != Uploads::None; });
 
-    prefs().setInt("PremiosTemporada", 0);
+    prefs().setInt(PlayfabScores::kGiftsKey, 0);
+    PlayfabScores::PremiosDadosEnEstaTemporada = 0;
+    PlayfabScores::CurrentScore = -1;
     prefs().setInt(kSeasonSeenKey, ScoreVersion);
     DataSaver::instance->SaveData();
 }

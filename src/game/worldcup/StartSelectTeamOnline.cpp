@@ -2,13 +2,19 @@
 #include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/backend/PlayfabLogger.h"
 #include "game/core/Localization.h"
 #include "game/home/menus/AnimationCloser.h"
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/online/MundialOnlineHome.h"
+#include "game/worldcup/online/PlayfabScores.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/Device.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tc {
 
@@ -87,7 +93,24 @@ Routine StartSelectTeam::showSeason() {
     OnlinePointsText->text = "??";
     OnlineNickSingleText->text = "Nick...";
     OnlinePointsSingleText->text = localized("Word.Points") + "\n??";
-    co_return;
+    // The points come with the login.
+    co_await until([] { return PlayfabLogger::Instance && PlayfabLogger::Instance->IsUserLogged(); });
+
+    OnlineNickSingleText->text = PlayfabLogger::Instance->GetUserNick();
+    PlayfabScores::GetPointsOnceAfterLogin();
+    const int points = PlayfabScores::CurrentScore;
+    const int next = PlayfabScores::GetPuntosParaSiguientePremio();
+    OnlinePointsSingleText->text = fmt::format("{}\n{}", localized("Word.Points"), points);
+    RegalitoOnline->setActive(next > 0);
+    if (next <= 0) {
+        OnlinePointsFill->fillAmount = 1;
+        OnlinePointsText->text = std::to_string(points);
+        co_return;
+    }
+    OnlinePointsFill->fillAmount = std::clamp(static_cast<float>(points) / static_cast<float>(next), 0.0F, 1.0F);
+    OnlinePointsText->text = fmt::format("{} / {}", std::min(points, next), next);
+    // A gift that can be claimed calls for attention.
+    if (auto* wiggle = RegalitoOnline->get<Animation>(); wiggle && points >= next) wiggle->play();
 }
 
 } // namespace tc

@@ -115,6 +115,24 @@ void addSearch(MundialOnlineHome& online, const Economy& economy) {
     online.animApostar = addBurst(online.object(), kit::Currency::Coins, economy.bar.coinTarget, stake);
 }
 
+void addGiftWindows(MundialOnlineHome& online, StartSelectTeam& picker) {
+    const kit::Window gift =
+        kit::window(online.object(), "PopUpRegalito", "PointsRewards.Title", {286, 300}, kit::kGold);
+    kit::rays(gift.body, place::top({0, -84}, {170, 170})).object().setSiblingIndex(0);
+    kit::playWhenShown(kit::icon(gift.body, "Gift", "gift", place::top({0, -84}, {96, 96})).object(), kit::pulse());
+    online.PopUpRegalitoText = kit::sentence(gift.body, "Words", literal(), place::band(0, 100, 80, 18), 15);
+    gift.closeOn(kit::button(gift.body, "Collect", "Button.Ok", place::bottom({0, 42}, {150, 48})));
+    online.PopUpRegalito = gift.root;
+
+    const kit::Window info = kit::window(online.object(), "PopUpRegalitosInfo", "PointsRewards.InfoTitle", {296, 400});
+    kit::icon(info.body, "Star", "star", place::top({0, -68}, {56, 56}));
+    online.PopUpRegalitosInfoText = kit::sentence(info.body, "Words", literal(), place::band(0, 184, 196, 14), 13);
+    info.closeOn(kit::button(info.body, "Ok", "Button.Ok", place::bottom({0, 40}, {140, 46})));
+    online.PopUpRegalitosInfo = info.root;
+
+    picker.RegalitoOnline->require<Button>().onClick(online, &MundialOnlineHome::OnRegalitoPressed);
+}
+
 } // namespace
 
 OnlinePanel addOnlinePanel(Object& canvas, StartSelectTeam& picker, const Economy& economy, LevelLoader& loader) {
@@ -133,6 +151,7 @@ OnlinePanel addOnlinePanel(Object& canvas, StartSelectTeam& picker, const Econom
     addCoinsVideo(online, economy.videoAds);
     addSearch(online, economy);
     addConnectionError(online);
+    addGiftWindows(online, picker);
     return {online, leaderboard, addRect(panel, "Season")};
 }
 

@@ -29,6 +29,8 @@ struct Pelo {
     std::string PeloName;
     tc::Color Color = kWhite;
     bool UseColor = false;
+
+    bool operator==(const Pelo&) const = default;
 };
 
 /// Only names in `known` are taken; any other gives no cosmetic.

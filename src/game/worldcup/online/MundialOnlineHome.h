@@ -17,7 +17,6 @@ class FlagsChanger;
 class LevelLoader;
 class StartSelectTeam;
 class Text;
-struct PlayerParameters;
 
 class MundialOnlineHome final : public Component {
 public:
@@ -71,6 +70,8 @@ public:
     void SetInstance() { Instance = this; }
     void Show();
     void OnChangeTeamAccepted() const;
+    /// Claims the season's next gift, or tells what the gifts are while its points are not reached.
+    void OnRegalitoPressed();
     void MostrarTiendaMonedas() const;
 
     void StartBusqueda(int cup);
@@ -83,13 +84,23 @@ public:
     void HostSentData();
     void GuestLoggedToYourRoomAndSentData();
 
+    /// Seconds that a search waits for a human before the computer takes the seat.
+    static constexpr int kLongestWait = 14;
+    static constexpr int kShortestWait = 10;
+    static constexpr float kStartDelay = 2;
+
 private:
+    void awake() override;
+
     Routine WaitOrBot();
     void ImGoingToStart(bool bot);
-    void StartNow(const PlayerParameters& rival);
+    void makeComputerRival();
+    void StartNow();
     Routine StartDelayed();
 
     RoutineHandle waiting_;
+    /// A rival has been found: the fee and the match follow, and the search can no longer be called off.
+    bool starting_ = false;
 };
 
 } // namespace tc

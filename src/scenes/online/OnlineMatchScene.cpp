@@ -1,0 +1,346 @@
+#include "scenes/online/OnlineMatchScene.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "game/career/LevelManager.h"
+#include "game/core/LevelLoader.h"
+#include "game/home/economy/AnimacionCobrar.h"
+#include "game/shooting/ball/ShootAI.h"
+#include "game/shooting/judge/GoalDetermine.h"
+#include "game/shooting/targets/DianaScript.h"
+#include "game/shooting/targets/circleScript.h"
+#include "game/worldcup/online/MultiplayerGameplayManager.h"
+#include "game/worldcup/online/MundialOnlineHome.h"
+#include "scenes/career/LevelHud.h"
+#include "scenes/home/Economy.h"
+#include "scenes/home/RewardIcons.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/online/Performer.h"
+#include "scenes/pitch/Pitch.h"
+#include "scenes/startup/LoadingScreen.h"
+#include "scenes/worldcup/CupLook.h"
+
+#include <fmt/core.h>
+
+namespace tc {
+
+namespace {
+
+using kit::literal;
+using Match = MultiplayerGameplayManager;
+using Fase = Match::MultiplayerFase;
+
+/// The field changes after every goal, in this order.
+const std::vector<Fase> kPhases{
+    {.Portero = true},
+    {.Diana = true},
+    {.Barrera = true, .Portero = true},
+    {.Aros = true},
+    {.DianaMovil = true, .Portero = true},
+    {.Diana = true, .Barrera = true},
+    {.Aros = true, .Portero = true},
+    {.DianaMovil = true, .Barrera = true},
+};
+
+/// One half of the score board: the player's on the left (-1), the rival's on the right (1).
+struct BoardSide {
+    Ref<Image> flag;
+    Ref<Text> team, nick, points, shots, streak;
+    Ref<Image> leader;
+};
+
+BoardSide addBoardSide(Object& board, const char* name, float side) {
+    Object& half = addRect(board, name);
+    const Align inwards = side < 0 ? Align::Start : Align::End;
+    BoardSide made;
+    made.team = kit::title(half, "Name", literal(), place::centre({side * 118, 18}, {86, 16}), 13).aligned(inwards);
+    made.team->style.minSize = 8;
+    made.nick = addNick(half, place::centre({side * 118, 2}, {86, 14}), 10);
+    made.nick->aligned(inwards).colored(kit::kMist);
+    made.nick->style.minSize = 6;
+    made.flag = cupLook::flag(half, "Flag", {0.5F, 0.5F}, {side * 148, -18}, 24);
+    made.shots = kit::counter(half, "Shots", "ball", place::centre({side * 110, -18}, {44, 20}));
+
+    Object& tile =
+        kit::shape(half, "Score", place::centre({side * 40, 2}, {62, 36}), side < 0 ? kit::kBlue : kit::kRed, 9)
+            .object();
+    kit::gloss(tile, 7);
+    made.points = kit::title(tile, "Points", literal(), place::fill(2, 0, 2, 0), 22);
+    made.points->style.wraps = false;
+    made.leader = kit::icon(half, "Leader", "crown", place::centre({side * 40, 26}, {22, 22}));
+    Text& streak = kit::title(half, "Streak", literal("x2"), place::centre({side * 40, -25}, {34, 16}), 14);
+    streak.colored(kit::kGold).object().setActive(false);
+    made.streak = streak;
+    return made;
+}
+
+void addScoreBoard(Object& canvas, Match& match) {
+    Object& board = kit::shape(canvas, "Marcador", place::top({0, -82}, {330, 66}), kit::kPanel, 14)
+                        .outlined(kit::kPanelEdge, 1.5F)
+                        .object();
+    const BoardSide mine = addBoardSide(board, "Player", -1);
+    const BoardSide rivals = addBoardSide(board, "Rival", 1);
+    match.banderaPlayer = mine.flag;
+    match.namePlayer = mine.team;
+    match.nickPlayer = mine.nick;
+    match.pointsPlayer = mine.points;
+    match.turnsPlayer = mine.shots;
+    match.Multiplicador = mine.streak;
+    match.GanandoLocal = mine.leader;
+    match.banderaRival = rivals.flag;
+    match.nameRival = rivals.team;
+    match.nickRival = rivals.nick;
+    match.pointsRival = rivals.points;
+    match.turnsRival = rivals.shots;
+    match.MultiplicadorRival = rivals.streak;
+    match.GanandoVisit = rivals.leader;
+    match.GanandoSprite = assets::texture("Icons/crown");
+    match.PerdiendoSprite = assets::texture("Icons/chart-down");
+    match.EmpateSprite = assets::texture("Icons/handshake");
+
+    Object& clock = kit::well(board, "Clock", place::bottom({0, -16}, {62, 30}), 10).object();
+    kit::icon(clock, "Icon", "stopwatch", place::left({4, 0}, {20, 20}));
+    match.GameTimeText = kit::title(clock, "Time", literal("60"), place::fill(22, 0, 4, 0), 20).colored(kit::kGold);
+}
+
+void addStreakBar(Object& canvas, Match& match) {
+    Object& bar = addRect(canvas, "BarraOnline", place::top({0, -168}, {212, 24}));
+    match.BarraOnlineSlider = bar;
+    kit::icon(bar, "Bolt", "bolt", place::left({-6, 0}, {28, 28}));
+    Image& fill = kit::bar(bar, "Fill", place::fill(24, 5, 4, 5), kit::kGold);
+    fill.object().parent()->require<Image>().outlined(kit::kPanelEdge, 1.2F);
+    match.barraFill = fill;
+    for (int streak = 2; streak <= Match::kMaxStreak; ++streak) {
+        const float x = 24 + 184 * std::array{0.4F, 0.7F, 1.0F}.at(static_cast<std::size_t>(streak - 2)) - 8;
+        Text& label = kit::title(bar, fmt::format("X{}", streak), literal(fmt::format("x{}", streak)),
+                                 place::left({x - 12, -19}, {30, 16}), 13);
+        Object& holder = addRect(bar, fmt::format("Stop{}", streak), place::left({x - 4, 0}, {8, 18}));
+        match.BarraX2X3X4.at(static_cast<std::size_t>(streak - 2)) =
+            kit::shape(holder, "Tick", place::fill(), Gradient{kWhite}, 3);
+        label.object().setParent(&holder);
+    }
+    Object& full = kit::ribbon(canvas, "OnFire", literal("x4!"), place::top({0, -212}, {96, 26}), kit::kRed).object();
+    kit::playWhenShown(*full.parent()->parent(), kit::pulse());
+    match.ActiveSiBarraLlena = {full.parent()->parent()};
+    bar.setActive(false);
+}
+
+/// It pops up over its side of the pitch, and goes by itself.
+Text& addComment(Object& canvas, const char* name, float side) {
+    Object& holder = addRect(canvas, name, place::centre({side * 92, 50}, {150, 50}));
+    Text& comment = kit::title(holder, "Text", literal(), place::fill(), 30);
+    comment.style.wraps = false;
+    const auto scale = [](Object& object, float size) { object.setLocalScale(size); };
+    const auto linger = [](Object& object, float shown) { object.setActive(shown > 0); };
+    kit::playWhenShown(holder, AnimationClip{"Comment"}
+                                   .track({{0, 0.3F}, {0.15F, 1.2F}, {0.3F, 1}, {1.2F, 1}, {1.5F, 0.8F}}, scale)
+                                   .track({{0, 1}, {1.5F, 0}}, linger));
+    holder.setActive(false);
+    return comment;
+}
+
+/// The two players face to face, before the first whistle.
+void addOpening(Object& canvas, Match& match) {
+    Object& opening = addRect(canvas, "AnimationStart");
+    kit::shape(opening, "Shade", place::fill(), Gradient{kit::kInk.withAlpha(0.55F)});
+    Object& card = kit::card(opening, "Card", place::centre({0, 20}, {300, 210})).object();
+    kit::playWhenShown(card, kit::popIn());
+    kit::title(card, "Versus", literal("VS"), place::centre({0, 20}, {70, 44}), 38).colored(kit::kGold);
+    kit::sentence(card, "Rules", "Online.Rules", place::band(0, 22, 22, 12), 14).colored(kit::kMist);
+    for (const float side : {-1.0F, 1.0F}) {
+        Object& seat = addRect(card, side < 0 ? "Player" : "Rival", place::centre({side * 86, 26}, {120, 140}));
+        Match::TeamBlock& block = side < 0 ? match.openingPlayer : match.openingRival;
+        block.flag = cupLook::flag(seat, "Flag", {0.5F, 0.5F}, {0, 18}, 86);
+        block.name = addNick(seat, place::centre({0, -36}, {120, 20}), 15);
+    }
+    match.AnimationStartGO = opening;
+}
+
+/// A wide look at the stadium, for the opening.
+Object& addOpeningCamera(World& world) {
+    Object& holder = world.create("CameraAnimationStart", {-10, 8, -38});
+    holder.setEuler({9, 14, 0});
+    auto& camera = holder.add<Camera>();
+    camera.fieldOfView = 52;
+    camera.drawOrder = 1;
+    camera.background = Color::hex(0x6FA8DC);
+    return holder;
+}
+
+/// The two players on the pitch after the whistle: the winner celebrates and the loser hangs his head.
+void addEnding(World& world, Match& match, const Pitch& pitch) {
+    Object& stage = world.create("AnimationEnd");
+    const auto addFigure = [&stage](const char* name, float x, const Outfit& outfit) -> Animator& {
+        Object& figure = stage.addChild(name, {x, 0, -8});
+        figure.setLocalEuler({0, 180 + x * 14, 0});
+        addPerformer(figure, outfit);
+        return figure.require<Animator>();
+    };
+    match.PlayerAfterGame = addFigure("PlayerAfterGame", -0.75F, pitch.kickerOutfit);
+    const Outfit rival = makeOutfit();
+    rival.boots->texture = pitch.kickerOutfit.boots->texture;
+    match.RivalAfterGame = addFigure("RivalAfterGame", 0.75F, rival);
+    match.playerKit = {pitch.kickerOutfit.shirt, pitch.kickerOutfit.shorts, pitch.kickerOutfit.socks};
+    match.rivalKit = {rival.shirt, rival.shorts, rival.socks};
+
+    auto& camera = stage.addChild("Camera", {0, 1.35F, -15.5F}).add<Camera>();
+    camera.object().setLocalEuler({3, 0, 0});
+    camera.fieldOfView = 34;
+    camera.drawOrder = 1;
+    camera.background = Color::hex(0x6FA8DC);
+    match.AnimationEndGO = stage;
+}
+
+Match::TeamBlock addTeamBlock(Object& card, const char* name, float side) {
+    const TeamLabel team = cupLook::crest(card, name, {side * 70, 40}, 70, 124);
+    Object& hollow = kit::well(*card.find(name), "Score", place::centre({0, -80}, {96, 38}), 10).object();
+    return {team.name, kit::title(hollow, "Points", literal(), place::fill(3, 0, 3, 0), 28).colored(kit::kGold),
+            team.flag};
+}
+
+struct ResultButtons {
+    Ref<Button> rematch;
+    Ref<Button> back;
+    Ref<Object> rivalWants;
+    Ref<Object> rivalLeft;
+};
+
+Match::ResultPanel addResult(Object& canvas, Match& match, bool won, ResultButtons& buttons) {
+    const kit::Window window =
+        kit::window(canvas, won ? "AfterGameWin" : "AfterGameLose", won ? "Mundial.Victoria" : "Mundial.Derrota",
+                    {300, 420}, won ? kit::kGreen : kit::kRed);
+    if (won) kit::rays(window.body, place::top({0, -92}, {200, 200}));
+    cupLook::mascot(window.body, place::top({4, -86}, {116, 116}), won);
+    Object& card = kit::card(window.body, "Result", place::top({0, -220}, {272, 146})).object();
+    kit::title(card, "Versus", literal("VS."), place::centre({0, 40}, {50, 30}), 20);
+    const Match::TeamBlock mine = addTeamBlock(card, "Player", -1);
+    const Match::TeamBlock rivals = addTeamBlock(card, "Rival", 1);
+
+    Object& notes = addRect(window.body, "Notes", place::bottom({0, 98}, {270, 22}));
+    buttons.rivalWants =
+        kit::sentence(notes, "RivalWants", "Online.RivalWantsRematch", place::fill(), 13).colored(kit::kGold).object();
+    kit::playWhenShown(*buttons.rivalWants, kit::pulse());
+    buttons.rivalLeft =
+        kit::sentence(notes, "RivalLeft", "Online.RivalLeft", place::fill(), 13).colored(kit::kMist).object();
+    buttons.rivalWants->setActive(false);
+    buttons.rivalLeft->setActive(false);
+
+    Button& rematch = kit::blankButton(window.body, "Rematch", place::bottom({-68, 44}, {128, 58}), kit::kBlue);
+    kit::title(*rematch.face, "Label", "Online.Rematch", place::band(1, -15, 22, 6), 17);
+    kit::icon(*rematch.face, "Icon", "coin", place::bottom({-22, 15}, {20, 20}));
+    kit::title(*rematch.face, "Price", literal(std::to_string(MundialOnlineHome::currentCup().CoinsCost)),
+               place::bottom({16, 15}, {52, 22}), 18)
+        .aligned(Align::Start);
+    rematch.onClick(match, &Match::OnRematchButton);
+    Button& back = kit::button(window.body, "Back", "Online.Leave", place::bottom({68, 44}, {128, 58}), kit::kGreen);
+    back.onClick(match, &Match::OnBackButton);
+    buttons.rematch = rematch;
+    buttons.back = back;
+    if (won) cupLook::confetti(window.root);
+    cupLook::soundWhenShown(window.root, "Sound/whistle", 0.7F);
+    return {window.root, mine, rivals};
+}
+
+void addResults(Object& canvas, Match& match, const Economy& economy) {
+    ResultButtons win;
+    ResultButtons lose;
+    match.afterGameWin = addResult(canvas, match, true, win);
+    match.afterGameLose = addResult(canvas, match, false, lose);
+    match.RematchButtonWin = win.rematch;
+    match.RematchButtonDefeat = lose.rematch;
+    match.BackButtonWin = win.back;
+    match.BackButtonDefeat = lose.back;
+    match.WinRivalQuiereRematch = win.rivalWants;
+    match.DefeatRivalQuiereRematch = lose.rivalWants;
+    match.WinRivalNoQuiereRematch = win.rivalLeft;
+    match.DefeatRivalNoQuiereRematch = lose.rivalLeft;
+
+    Object& winPanel = *match.afterGameWin.root->find("Panel");
+    Object& losePanel = *match.afterGameLose.root->find("Panel");
+    match.AnimGanarMonedas = addBurst(winPanel, kit::Currency::Coins,
+                                      *match.afterGameWin.mine.points->object().parent(), economy.bar.coinTarget);
+    match.AnimApostarAfterWin = addBurst(winPanel, kit::Currency::Coins, economy.bar.coinTarget, *win.rematch->face);
+    match.AnimApostarAfterLose = addBurst(losePanel, kit::Currency::Coins, economy.bar.coinTarget, *lose.rematch->face);
+}
+
+void addWarnings(Object& canvas, Match& match) {
+    Object& waiting = kit::shape(canvas, "WaitingForPlayer", place::centre({0, -128}, {250, 50}), kit::kPanel, 14)
+                          .outlined(kit::kPanelEdge, 1.5F)
+                          .object();
+    kit::title(waiting, "Label", "Online.Waiting", place::fill(12, 4, 12, 4), 17);
+    kit::playWhenShown(waiting, kit::pulse());
+    match.WaitingForPlayerWarning = waiting;
+
+    Object& extra = kit::shape(canvas, "Prorroga", place::top({0, -246}, {236, 27}), kit::kRed, kit::kRound)
+                        .outlined(kWhite, 1.5F)
+                        .object();
+    kit::title(extra, "Label", "Online.ExtraTime", place::fill(10, 1, 10, 1), 14);
+    kit::playWhenShown(extra, kit::pulse());
+    cupLook::soundWhenShown(extra, "Sound/whistle", 0.7F);
+    extra.setActive(false);
+    match.prorrogaText = extra;
+}
+
+/// Over the result windows.
+void addAlerts(Object& canvas, Match& match, const Economy& economy) {
+    const kit::Window lost = kit::window(canvas, "ErrorDeConexion", "Online.ConnectionLost", {270, 230}, kit::kRed);
+    kit::picture(lost.body, "Signal", "Online/no-signal", place::top({0, -76}, {84, 76}));
+    kit::sentence(lost.body, "Words", "Online.ConnectionLostText", place::band(0, 90, 44, 20), 14);
+    lost.closeOn(kit::button(lost.body, "Ok", "Button.Ok", place::bottom({0, 40}, {140, 46})));
+    match.ErrorDeConexionWarning = lost.root;
+
+    const kit::Window poor = kit::window(canvas, "WarningNoCoins", "Online.NeedCoins", {270, 230}, kit::kGold);
+    kit::icon(poor.body, "Coins", "moneybag", place::top({0, -78}, {80, 80}));
+    kit::sentence(poor.body, "Words", "Online.RematchTooDear", place::band(0, 90, 44, 20), 14);
+    poor.closeOn(kit::button(poor.body, "Shop", "Shop.Coins", place::bottom({0, 40}, {150, 46}), kit::kGold)
+                     .onClick(match, &Match::OpenCoinsShop));
+    poor.addCloseButton();
+    match.WarningNoCoins = poor.root;
+    match.TiendaMonedasButton = economy.bar.coinsButton;
+}
+
+} // namespace
+
+void buildOnlineMatch(World& world) {
+    const Pitch pitch = buildPitch(world);
+    LevelLoader& loader = addLoadingScreen(world);
+    const Economy economy = addEconomy(world);
+
+    Object& holder = world.create("LevelManager");
+    LevelManager& level = addLevelManager(holder, pitch, loader);
+    level.isMultiplayer = true;
+    level.maxShoots = LevelManager::kOutOfReach;
+
+    auto& match = holder.add<Match>();
+    pitch.ball.mundialLMOnline = match;
+    match.lvlManager = level;
+    match.loader = loader;
+    match.Fases = kPhases;
+    match.MyDianaScript = pitch.targets.board;
+    match.CirclesActivator = pitch.targets.hoops;
+    match.keeper = pitch.keeper.object;
+    match.AudioToStopAtEnd = pitch.crowd;
+    match.CameraAnimationStart = addOpeningCamera(world);
+    addEnding(world, match, pitch);
+    match.AudioVictory = world.create("AudioVictory").add<AudioSource>(assets::sound("Sound/crowd_goal"));
+
+    Object& canvas = kit::canvas(world);
+    addScoreBoard(canvas, match);
+    addStreakBar(canvas, match);
+    match.ComentarioLocal = addComment(canvas, "ComentarioLocal", -1);
+    match.ComentarioRival = addComment(canvas, "ComentarioRival", 1);
+    addOpening(canvas, match);
+    addWarnings(canvas, match);
+    addResults(canvas, match, economy);
+    addAlerts(canvas, match, economy);
+    addPauseWindow(canvas, level, economy);
+    match.SettingsButton = economy.bar.settingsButton;
+
+    Object& fade = kit::canvas(world, "Transition", 10);
+    Image& black = kit::shape(fade, "PanelTransition", place::fill(), Gradient{kBlack});
+    black.object().setActive(false);
+    match.PanelTransition = black;
+}
+
+} // namespace tc

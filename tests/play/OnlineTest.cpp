@@ -1,0 +1,348 @@
+#include "client/LossyRelay.h"
+#include "client/ScriptedPlayer.h"
+#include "client/ServerProcess.h"
+#include "game/worldcup/CupRecords.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+namespace tc {
+
+namespace {
+
+constexpr int kSpain = 5;
+
+/// A player alone, with no server set, against the computer rival.
+class OnlineAlone : public testing::Test {
+protected:
+    void start() {
+        DataMundial cup;
+        cup.keyPlayerOnline = kSpain;
+        stored["DataMundial"] = toJson(cup);
+        writeSave(data, save);
+        writePreferences(data, stored.dump());
+        game.emplace(data);
+        passAdsUntil(*game, "scene Home");
+    }
+
+    void await(const std::string& condition, double patience = 30) { passAdsUntil(*game, condition, patience); }
+    int coins() { return game->state()["player"]["coins"]; }
+
+    void openPanelAsSpain() {
+        game->tap("Hub/Online");
+        await("shown Cup1");
+    }
+
+    /// Until the search has found the computer rival and the match's opening is over.
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("ONLINE_SHOTS")) game->run("shot {}/{}.png", folder, name);
+    }
+
+    void findRival(const char* cup) {
+        shot("cups");
+        game->tap(std::string{cup} + "/Play");
+        game->run("wait 3");
+        shot("search");
+        game->run("wait 9");
+        shot("found");
+        await("scene LevelMundialOnline", 30);
+        shot("waiting");
+        game->run("wait 1.5");
+        shot("opening");
+        await("scene LevelMundialOnline", 30);
+        game->run("until 10 ready");
+    }
+
+    /// Kicks until the match has a result.
+    void playOut() {
+        ScriptedPlayer player{*game};
+        for (int kick = 0; kick < 60; ++kick) {
+            if (!game->shows("Marcador/Clock")) break;
+            if (game->ask("until 3 ready")["ok"]) player.kickWell();
+            if (!game->shows("Marcador/Clock")) break;
+            if (kick == 6) shot("playing");
+            if (kick == 8 && game->ask("until 4 shown ComentarioLocal")["ok"]) {
+                game->run("wait 0.25");
+                shot("comment");
+            }
+        }
+        game->run("wait 0.8");
+        shot("ending");
+        game->run("until 5 shown Result");
+    }
+
+    ScratchFolder data;
+    SaveClass save = careerSave(3);
+    Json stored{{"GDPR", 1}, {"DayDailyShot", 1}};
+    std::optional<TestGame> game;
+};
+
+TEST_F(OnlineAlone, TheComputerTakesTheSeatAndTheWholeMatchPaysTheCupOnce) {
+    save.coins = 3000;
+    start();
+    openPanelAsSpain();
+    findRival("Cup1");
+    EXPECT_EQ(coins(), 2500) << "the fee";
+    EXPECT_EQ(game->text("Marcador/Player/Name"), "Spain");
+    EXPECT_NE(game->text("Marcador/Rival/Name"), "Spain");
+    EXPECT_GE(std::stoi(game->text("Marcador/Clock/Time")), 58);
+
+    playOut();
+    shot("result");
+    const bool won = game->shows("AfterGameWin");
+    const std::string panel = won ? "AfterGameWin" : "AfterGameLose";
+    const int mine = std::stoi(game->text(panel + "/Panel/Result/Player/Score/Points"));
+    const int theirs = std::stoi(game->text(panel + "/Panel/Result/Rival/Score/Points"));
+    EXPECT_EQ(won, mine > theirs);
+    EXPECT_EQ(mine, std::stoi(game->text("Marcador/Player/Score/Points")));
+    EXPECT_EQ(coins(), won ? 3500 : 2500);
+
+    // The computer leaves, and nothing that follows pays again.
+    game->run("until 12 shown {}/Panel/Notes/RivalLeft", panel);
+    game->run("wait 5");
+    EXPECT_EQ(coins(), won ? 3500 : 2500);
+    game->tap(panel + "/Panel/Back");
+    await("scene Home");
+}
+
+TEST_F(OnlineAlone, TheGiftExplainsItselfUntilItsPointsAreReachedAndIsGoneOnceAllThreeAreClaimed) {
+    start();
+    game->tap("Hub/Online");
+    await("shown Season/Gift");
+    EXPECT_EQ(game->text("Season/Bar/Points"), "0 / 100");
+    game->run("wait 1");
+    shot("season");
+    game->tap("Season/Gift");
+    await("shown PopUpRegalitosInfo/Panel/Words");
+    EXPECT_THAT(game->text("PopUpRegalitosInfo/Panel/Words"), testing::HasSubstr("1000 Points:"));
+    game->run("wait 1");
+    shot("gifts");
+    const Json before = game->state()["player"];
+    game->tap("PopUpRegalitosInfo/Panel/Ok");
+
+    // The season's three gifts are claimed.
+    Json prefs = game->state()["prefs"];
+    prefs["PremiosTemporada"] = 3;
+    game->quit();
+    writePreferences(data, prefs.dump());
+    game.emplace(data);
+    await("scene Home");
+    game->tap("Hub/Online");
+    await("shown Cup1");
+    game->run("wait 1");
+    EXPECT_FALSE(game->shows("Season/Gift"));
+    EXPECT_EQ(game->state()["player"]["coins"], before["coins"]);
+}
+
+/// One of two players who meet through the real server.
+struct Seat {
+    /// `roomsPort` leads the room service's packets another way than the server's own port.
+    Seat(const ServerProcess& server, int team, int roomsPort = 0) {
+        SaveClass save = careerSave(3);
+        save.coins = 3000;
+        writeSave(data, save);
+        DataMundial cup;
+        cup.keyPlayerOnline = team;
+        writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", 1}, {"DataMundial", toJson(cup)}}.dump());
+        std::vector<std::string> flags{"--server", server.url()};
+        if (roomsPort != 0) {
+            const std::string settings = data.file("settings.toml");
+            std::ofstream{settings} << fmt::format("[server]\nrooms_port = {}\n", roomsPort);
+            flags.insert(flags.end(), {"--settings", settings});
+        }
+        game.emplace(data, flags);
+        passAdsUntil(*game, "scene Home");
+        game->tap("Hub/Online");
+        passAdsUntil(*game, "shown Cup1");
+        player.emplace(*game);
+    }
+
+    bool inMatch() { return game->state()["scene"] == "LevelMundialOnline"; }
+    int coins() { return game->state()["player"]["coins"]; }
+    int clock() { return std::stoi(game->text("Marcador/Clock/Time")); }
+    std::string panel() { return game->shows("AfterGameWin") ? "AfterGameWin" : "AfterGameLose"; }
+    int points(const char* side) { return std::stoi(game->text(panel() + "/Panel/Result/" + side + "/Score/Points")); }
+
+    /// A kick when one is due, late in the match only while the score is level, and otherwise a moment of play.
+    void play() {
+        if (!game->shows("Marcador/Clock")) {
+            game->run("wait 0.3");
+            return;
+        }
+        const bool level = game->text("Marcador/Player/Score/Points") == game->text("Marcador/Rival/Score/Points");
+        if ((clock() > 6 || level) && game->ask("until 0.3 ready")["ok"]) return player->kickWell();
+        game->run("wait 0.3");
+    }
+
+    ScratchFolder data;
+    std::optional<TestGame> game;
+    std::optional<ScriptedPlayer> player;
+};
+
+constexpr int kPortugal = 4;
+
+class OnlineTogether : public testing::Test {
+protected:
+    /// Until both are in the match, with the fee paid.
+    void meet(int guestTeam = kPortugal, int hostsRooms = 0, int guestsRooms = 0) {
+        host.emplace(server, kSpain, hostsRooms);
+        guest.emplace(server, guestTeam, guestsRooms);
+        host->game->tap("Cup1/Play");
+        host->game->run("wait 1");
+        guest->game->tap("Cup1/Play");
+        for (int step = 0; step < 40 && !(host->inMatch() && guest->inMatch()); ++step) {
+            for (Seat* seat : {&*host, &*guest}) {
+                if (seat->game->shows("Ad/Close")) seat->game->run("tap Ad/Close");
+                seat->game->ask("until 0.5 scene LevelMundialOnline");
+            }
+        }
+    }
+
+    /// Both play on for this many seconds at most, each as in `Seat::play`.
+    void playFor(int steps) {
+        for (int step = 0; step < steps && !(host->game->shows("Result") && guest->game->shows("Result")); ++step) {
+            host->play();
+            guest->play();
+        }
+    }
+
+    /// A peer that has gone is noticed after some seconds of silence on the wire, which the game's clock cannot hurry.
+    static bool awaitSilence(Seat& seat, const std::string& condition) {
+        for (int step = 0; step < 40; ++step) {
+            if (seat.game->ask("until 0.25 " + condition)["ok"]) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds{250});
+        }
+        return false;
+    }
+
+    ServerProcess server;
+    std::optional<Seat> host;
+    std::optional<Seat> guest;
+};
+
+TEST_F(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
+    meet();
+    Seat& host = *this->host;
+    Seat& guest = *this->guest;
+    ASSERT_TRUE(host.inMatch() && guest.inMatch()) << host.game->log() << guest.game->log();
+    EXPECT_EQ(host.game->text("Marcador/Rival/Name"), "Portugal");
+    EXPECT_EQ(guest.game->text("Marcador/Rival/Name"), "Spain");
+    EXPECT_EQ(host.coins(), 2500);
+    EXPECT_EQ(guest.coins(), 2500);
+    // Both deal with the same five spots.
+    EXPECT_EQ(host.game->state()["ball"]["position"], guest.game->state()["ball"]["position"]);
+
+    playFor(600);
+    ASSERT_TRUE(host.game->shows("Result") && guest.game->shows("Result")) << host.game->log() << guest.game->log();
+    EXPECT_EQ(host.points("Player"), guest.points("Rival"));
+    EXPECT_EQ(host.points("Rival"), guest.points("Player"));
+    EXPECT_NE(host.panel(), guest.panel());
+    host.game->run("wait 2");
+    guest.game->run("wait 2");
+    EXPECT_EQ(host.coins(), host.panel() == "AfterGameWin" ? 3500 : 2500);
+    EXPECT_EQ(guest.coins(), guest.panel() == "AfterGameWin" ? 3500 : 2500);
+
+    // Both ask for a rematch, and pay for it again.
+    const int hostCoins = host.coins();
+    const int guestCoins = guest.coins();
+    host.game->tap(host.panel() + "/Panel/Rematch");
+    guest.game->run("until 3 shown {}/Panel/Notes/RivalWants", guest.panel());
+    guest.game->tap(guest.panel() + "/Panel/Rematch");
+    for (int step = 0; step < 8; ++step) {
+        host.game->run("wait 0.5");
+        guest.game->run("wait 0.5");
+    }
+    EXPECT_TRUE(host.inMatch() && guest.inMatch());
+    EXPECT_EQ(host.game->text("Marcador/Player/Score/Points"), "0");
+    EXPECT_EQ(host.coins(), hostCoins - 500);
+    EXPECT_EQ(guest.coins(), guestCoins - 500);
+    host.game->run("until 10 ready");
+    guest.game->run("until 10 ready");
+}
+
+TEST_F(OnlineTogether, ARivalWhoIsKilledMidMatchHandsTheOtherTheWinAndItsPay) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(20);
+    guest->game->kill();
+    ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft"));
+    host->game->run("wait 2");
+    EXPECT_EQ(host->coins(), 3500);
+    EXPECT_FALSE(host->game->ask("tap AfterGameWin/Panel/Rematch")["ok"]);
+}
+
+TEST_F(OnlineTogether, TheServerKilledMidMatchLosesItForBothWithoutPay) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(10);
+    server.kill();
+    for (Seat* seat : {&*host, &*guest}) {
+        ASSERT_TRUE(awaitSilence(*seat, "shown ErrorDeConexion"));
+        if (const char* folder = std::getenv("ONLINE_SHOTS"); folder && seat == &*host) {
+            seat->game->run("wait 3");
+            seat->game->run("shot {}/connection-lost.png", folder);
+        }
+        seat->game->run("until 5 shown AfterGameLose");
+        EXPECT_EQ(seat->coins(), 2500);
+    }
+}
+
+TEST_F(OnlineTogether, PlayersOfTheSameCountryDoNotMeetAndEachGetsTheComputer) {
+    meet(kSpain);
+    for (Seat* seat : {&*host, &*guest}) {
+        passAdsUntil(*seat->game, "scene LevelMundialOnline", 20);
+        EXPECT_NE(seat->game->text("Marcador/Rival/Name"), "Spain");
+    }
+}
+
+TEST_F(OnlineTogether, ComingBackFromTheBackgroundLosesTheMatch) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(5);
+    guest->game->run("background 3");
+    guest->game->run("until 5 shown ErrorDeConexion");
+    guest->game->run("until 5 shown AfterGameLose");
+    host->game->run("until 10 shown AfterGameWin");
+}
+
+TEST_F(OnlineTogether, ARivalWhoGoesBetweenTheExchangeAndTheMatchHandsTheOtherTheWin) {
+    host.emplace(server, kSpain);
+    guest.emplace(server, kPortugal);
+    host->game->tap("Cup1/Play");
+    host->game->run("wait 1");
+    guest->game->tap("Cup1/Play");
+    // Once the host has the guest's profile, his way out of the search is gone.
+    for (int step = 0; step < 40 && host->game->shows("PopUpBusqueda/Panel/Cancel"); ++step) {
+        host->game->run("wait 0.1");
+        guest->game->run("wait 0.1");
+    }
+    ASSERT_FALSE(host->game->shows("PopUpBusqueda/Panel/Cancel"));
+    guest->game->kill();
+    // Long enough for the server to miss him, while the host's game stands still before the match.
+    std::this_thread::sleep_for(std::chrono::seconds{6});
+    passAdsUntil(*host->game, "scene LevelMundialOnline");
+    host->game->run("until 5 shown AfterGameWin/Panel/Notes/RivalLeft");
+    host->game->run("wait 2");
+    EXPECT_EQ(host->coins(), 3500);
+}
+
+TEST_F(OnlineTogether, AMatchPlaysThroughWhenOneInTwentyPacketsIsLost) {
+    LossyRelay hostsLine{server.port(), 0.05};
+    LossyRelay guestsLine{server.port(), 0.05};
+    meet(kPortugal, hostsLine.port(), guestsLine.port());
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(600);
+    ASSERT_TRUE(host->game->shows("Result") && guest->game->shows("Result"));
+    EXPECT_EQ(host->points("Player"), guest->points("Rival"));
+    EXPECT_EQ(host->points("Rival"), guest->points("Player"));
+    EXPECT_GT(hostsLine.dropped() + guestsLine.dropped(), 0);
+}
+
+} // namespace
+
+} // namespace tc

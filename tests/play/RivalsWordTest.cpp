@@ -1,0 +1,173 @@
+#include "client/ServerProcess.h"
+#include "game/worldcup/CupRecords.h"
+#include "platform/OnlineTest.h"
+#include "platform/rooms/Rooms.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+namespace tc {
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSpain = 5;
+
+/// A real game as the host of a room, and in its room a rival of our own making, who says whatever we like.
+class RivalsWord : public OnlineTest {
+protected:
+    RivalsWord() {
+        SaveClass save = careerSave(3);
+        save.coins = 500;
+        writeSave(folder, save);
+        DataMundial cup;
+        cup.keyPlayerOnline = kSpain;
+        writePreferences(folder, Json{{"GDPR", 1}, {"DayDailyShot", 1}, {"DataMundial", toJson(cup)}}.dump());
+        game.emplace(folder, std::vector<std::string>{"--server", server.url()});
+        passAdsUntil(*game, "scene Home");
+        game->tap("Hub/Online");
+        passAdsUntil(*game, "shown Cup1");
+        game->tap("Cup1/Play");
+        rival.onCall.subscribe(life, [this](const RemoteCall& call) { heard.push_back(call); });
+        rival.connect("WorlCup_1.0.7");
+    }
+
+    /// Runs both a little, until the condition holds.
+    bool both(const std::function<bool()>& condition, int steps = 200) {
+        for (int step = 0; step < steps; ++step) {
+            game->run("wait 0.05");
+            engine.runFrame(0);
+            if (condition()) return true;
+        }
+        return false;
+    }
+
+    void say(RemoteCall call) {
+        rival.call(std::move(call));
+        // A few frames of each, which are enough for a call to arrive.
+        both([] { return false; }, 6);
+    }
+
+    /// The game's log comes in behind its answers.
+    void expectDropped(const std::string& why) {
+        const std::string line = "Dropped the rival's call " + why;
+        for (int wait = 0; wait < 200 && game->log().find(line) == std::string::npos; ++wait) {
+            game->run("wait 0");
+            engine.runFrame(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+        EXPECT_THAT(game->log(), HasSubstr(line));
+    }
+
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("ONLINE_SHOTS")) game->run("shot {}/{}.png", shots, name);
+    }
+
+    /// Into the room, through the exchange, and into the match scene, with the host waiting for us.
+    void meet() {
+        ASSERT_TRUE(both([this] { return !rival.roomList().empty(); }));
+        rival.joinRoom(rival.roomList().front().name);
+        ASSERT_TRUE(both([this] { return rival.playerCount() == 2; }));
+        say({"SendJoinedRoom", {std::string{R"({"TeamKey": 4, "PlayerNick": "Ana"})"}}});
+        passAdsUntil(*game, "scene LevelMundialOnline");
+        ASSERT_TRUE(both([this] { return !heard.empty() && heard.back().name == "LoadedScene"; }));
+    }
+
+    ServerProcess server;
+    ScratchFolder folder;
+    std::optional<TestGame> game;
+    Rooms rival{inStep(server.url())};
+    Lifetime life;
+    std::vector<RemoteCall> heard;
+};
+
+TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndTheMatchGoesOn) {
+    ASSERT_TRUE(both([this] { return !rival.roomList().empty(); }));
+    rival.joinRoom(rival.roomList().front().name);
+    ASSERT_TRUE(both([this] { return rival.playerCount() == 2; }));
+
+    // The handshake, out of turn and malformed.
+    say({"SendHostAccepted", {std::string{"{}"}}});
+    expectDropped("SendHostAccepted: out of turn");
+    say({"SendJoinedRoom", {std::int32_t{7}}});
+    expectDropped("SendJoinedRoom: not a profile");
+    say({"SendJoinedRoom", {std::string{R"({"TeamKey": 99, "PlayerNick": "X"})"}}});
+    say({"SendJoinedRoom", {std::string{"not json"}}});
+    EXPECT_TRUE(heard.empty());
+
+    // A sound profile, with a nick too long and an item this game lacks.
+    say({"SendJoinedRoom",
+         {std::string{R"({"TeamKey": 4, "PlayerNick": "Ana)" + std::string(80, 'a') + R"(", "BallUsing": 900})"}}});
+    ASSERT_TRUE(both([this] { return !heard.empty(); }));
+    const RemoteCall& accepted = heard.front();
+    ASSERT_EQ(accepted.name, "SendHostAccepted");
+    ASSERT_EQ(accepted.arguments.size(), 11U);
+    for (std::size_t at = 1; at < accepted.arguments.size(); at += 2) {
+        const double x = std::get<double>(accepted.arguments[at]);
+        const double z = std::get<double>(accepted.arguments[at + 1]);
+        EXPECT_TRUE(x >= -20 && x <= 20 && z >= -28 && z <= -19.5) << x << ", " << z;
+    }
+
+    passAdsUntil(*game, "scene LevelMundialOnline");
+    EXPECT_EQ(game->text("Marcador/Rival/Nick"), "Ana" + std::string(22, 'a'));
+    say({"SendPuntosMarcados", {std::int32_t{100}}});
+    expectDropped("SendPuntosMarcados: the match has not started");
+    ASSERT_TRUE(both([this] { return heard.back().name == "LoadedScene"; }));
+    say({"LoadedScene"});
+    game->run("until 10 ready");
+
+    say({"SendPuntosMarcados", {std::int32_t{1'000'000}}});
+    expectDropped("SendPuntosMarcados: no kick brings that");
+    say({"SendPuntosMarcados", {std::string{"150"}}});
+    expectDropped("SendPuntosMarcados: malformed");
+    say({"SendMouseMoveRPC", {0.1, 0.1}});
+    expectDropped("SendMouseMoveRPC: not in a swipe");
+    say({"SendMouseBeginRPC", {1e9, 0.0}});
+    expectDropped("SendMouseBeginRPC: off the screen");
+    say({"Explode"});
+    expectDropped("Explode: unknown");
+    EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), "0");
+
+    say({"SendPuntosMarcados", {std::int32_t{150}}});
+    EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), "150");
+    say({"SendShoot"});
+    EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), "2");
+}
+
+TEST_F(RivalsWord, ALevelScoreAtTheWhistlePlaysOnUntilTheNextGoalDecides) {
+    meet();
+    game->run("wait 1");
+    shot("waiting");
+    say({"LoadedScene"});
+    for (int second = 0; second < 70 && !game->shows("Prorroga"); ++second) both([] { return false; }, 20);
+    ASSERT_TRUE(game->shows("Prorroga"));
+    EXPECT_EQ(game->text("Marcador/Clock/Time"), "0");
+    game->run("wait 3");
+    shot("extra-time");
+    EXPECT_FALSE(game->shows("AfterGameLose"));
+
+    say({"SendPuntosMarcados", {std::int32_t{50}}});
+    game->run("until 6 shown AfterGameLose/Panel");
+    game->run("wait 1");
+    shot("defeat");
+    EXPECT_EQ(game->state()["player"]["coins"], 0);
+
+    // The rival asks for a rematch that the player cannot pay for.
+    say({"SendRematch"});
+    EXPECT_TRUE(game->shows("AfterGameLose/Panel/Notes/RivalWants"));
+    game->tap("AfterGameLose/Panel/Rematch");
+    game->run("until 2 shown WarningNoCoins/Panel");
+    game->run("wait 0.5");
+    shot("no-coins");
+    EXPECT_TRUE(heard.back().name != "SendRematch");
+}
+
+} // namespace
+
+} // namespace tc
