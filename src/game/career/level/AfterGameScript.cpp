@@ -63,7 +63,7 @@ void AfterGameScript::OpenWindow() {
 }
 
 void AfterGameScript::BeLost() {
-    levelCompletedText->text = "Level Failed";
+    levelCompletedText->text = localized("Result.Failed");
     lostArt->setActive(true);
     paying = startRoutine(SubstractHearts());
 }
