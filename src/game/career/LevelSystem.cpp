@@ -70,12 +70,17 @@ void LevelSystem::finishStage() const {
     if (std::ssize(player.passedLevelsStars) > next) return;
     listOfStage(player.passedLevelsStars, next) = {kPlaceholderStars};
     listOfStage(player.passedLevelsSkillLevel, next) = {player.skillLevel};
+    log::info("{}   {}", player.passedLevelsStars.size(), player.currentStage);
 }
 
 int LevelSystem::GetStarReq(int levelInt, int starNumber) const {
     const std::vector<int>& frozen = stageSkills();
     const int skill = levelInt < std::ssize(frozen) ? frozen.at(levelInt) : skillLevel;
-    return starRequirement(levelData.at(levelInt), levelInt, starNumber, skill, levelTable().tuning);
+    const int points = starRequirement(levelData.at(levelInt), levelInt, starNumber, skill, levelTable().tuning);
+    // The one level whose numbers the log follows while the tuning is changed.
+    constexpr int kWatchedLevel = 78;
+    if (levelInt == kWatchedLevel) log::info("{}", points);
+    return points;
 }
 
 void LevelSystem::workOutStars(int levelInt) {

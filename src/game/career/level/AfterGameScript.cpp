@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,7 +64,7 @@ void AfterGameScript::OpenWindow() {
 }
 
 void AfterGameScript::BeLost() {
-    levelCompletedText->text = "Level Failed";
+    levelCompletedText->text = localized("Result.Failed");
     lostArt->setActive(true);
     paying = startRoutine(SubstractHearts());
 }
@@ -200,8 +201,14 @@ Routine AfterGameScript::settle() {
 }
 
 Routine AfterGameScript::FinalCollect() {
-    for (const int load : coinLoads(totalRecivedCoins)) {
-        if (load == 0) continue;
+    const std::vector<int> loads = coinLoads(totalRecivedCoins);
+    for (const int load : loads) {
+        log::info("GotHere");
+        if (load < loads.front()) log::info("GotHereE");
+        if (load == 0) {
+            log::info("GotHere2");
+            continue;
+        }
         flights->payCoin(*finalCoin, *topBarCoin, static_cast<float>(load));
         totalRecivedCoins -= static_cast<float>(load);
         UpdateTexts();

@@ -1,5 +1,6 @@
 #include "game/career/map/TravelItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -26,9 +27,14 @@ void showShare(Scrollbar& bar, Text& label, int part, int whole) {
 void TravelItem::start() {
     const auto& stages = DataSaver::instance->passedLevelsStars;
     const int stage = object().siblingIndex();
-    // The placeholder counts too, so a stage opens with the last tournament of the one before still to play.
-    const bool open =
-        stage == 0 || (stage <= std::ssize(stages) && std::ssize(stages[stage - 1]) / kLevelsPerCup >= reqCups);
+    log::info("{}GEEST", std::ssize(stages) - 1);
+    bool open = stage == 0;
+    if (stage > 0 && stage <= std::ssize(stages)) {
+        // The placeholder counts too, so a stage opens with the last tournament of the one before still to play.
+        const auto cups = std::ssize(stages[stage - 1]) / kLevelsPerCup;
+        log::info("PreviousStars:{}", cups);
+        open = cups >= reqCups;
+    }
     if (!open) return;
 
     UnlockThisOne(stage);
