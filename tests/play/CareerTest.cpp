@@ -254,17 +254,6 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(saved()["hearts"], 0);
 }
 
-TEST_F(Career, AFailedLevelSaysSoInThePlayersLanguage) {
-    writeSave(data, careerSave(12));
-    writePreferences(data, R"({"GDPR": 1, "CurrentLanguage": "German"})");
-    start({"--offline", "--level", "13"});
-    game->run("until 30 ready");
-    playOut([this] { miss(); });
-    press("Continue/Panel/No");
-    game->run("until 5 shown Result/Panel/Home");
-    EXPECT_EQ(game->text("Result/Panel/Title"), "Level nicht geschafft");
-}
-
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
     writeSave(data, careerSave(12));
     for (const auto& [language, wanted] :

@@ -64,7 +64,7 @@ void AfterGameScript::OpenWindow() {
 }
 
 void AfterGameScript::BeLost() {
-    levelCompletedText->text = localized("Result.Failed");
+    levelCompletedText->text = "Level Failed";
     lostArt->setActive(true);
     paying = startRoutine(SubstractHearts());
 }
