@@ -30,8 +30,9 @@ struct Benches {
         if (!developer) return;
         game.tap(fmt::format("TestingCanvas/Menu/{}", bench));
         game.run("until 5 scene Testing");
-        // The tuning panel covers the ball, and in the demo the computer kicks.
-        if (std::string_view{bench} != "Tune" && std::string_view{bench} != "Demo") game.run("until 10 ready");
+        // The tuning panel and the trial buttons cover the ball, and in the demo the computer kicks.
+        const std::string_view name{bench};
+        if (name != "Tune" && name != "Demo" && name != "Try") game.run("until 10 ready");
         game.run("wait 1");
     }
 
@@ -179,6 +180,20 @@ TEST(Testing, TheDemoKicksByItselfAndItsBarJudgesTheNeedle) {
     demo.game.run("press 0.05 0.17");
     demo.game.tap("TestingCanvas/Tray/Judge");
     EXPECT_EQ(demo.game.text("TestingCanvas/Tray/Verdict"), "Fail") << "the zones never reach the bar's start";
+}
+
+TEST(Testing, AButtonThatCarriesItsOwnLevelOpensThePopupAndPlaysIt) {
+    Benches trial{"Try"};
+    Playtest& game = trial.game;
+    const Json before = game.state()["player"]["passedLevelsStars"];
+    game.tap("TestingCanvas/Tray/Boxes");
+    game.tap("LevelDetails/Panel/Foot/Play");
+    game.run("until 20 scene Level1");
+    game.run("until 20 ready");
+    const Json state = game.state();
+    EXPECT_EQ(state["level"]["LevelGameMode"], "BoxTakeDown");
+    EXPECT_EQ(state["level"]["LevelInt"], 0) << "it counts as training";
+    EXPECT_EQ(state["player"]["passedLevelsStars"], before);
 }
 
 TEST(Testing, WithoutTheDeveloperSettingNothingLeadsThere) {

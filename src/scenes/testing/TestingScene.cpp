@@ -10,11 +10,16 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/Slider.h"
+#include "game/career/LevelData.h"
 #include "game/career/LevelManager.h"
+#include "game/career/LevelSystem.h"
 #include "game/career/challenge/ChallengeLevelDataSaver.h"
 #include "game/career/challenge/ChallengeLevelSettings.h"
+#include "game/career/map/LevelDetails.h"
+#include "game/career/map/LevelScriptMenu.h"
 #include "game/core/AudioManager.h"
 #include "game/core/dev/TestingScript.h"
+#include "game/home/menus/ScrollMapPosition.h"
 #include "game/shooting/ball/BarraPrediccion.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/camera/CameraManager.h"
@@ -34,8 +39,10 @@
 #include "game/shooting/turns/DemoShootAI.h"
 #include "game/shooting/wall/Wall.h"
 #include "platform/Settings.h"
+#include "scenes/career/LevelPopup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/pitch/Pitch.h"
+#include "scenes/startup/LoadingScreen.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -53,13 +60,14 @@ struct BenchEntry {
     const char* name;
 };
 
-constexpr std::array<BenchEntry, 7> kBenches{{{Bench::Tuning, "Tune"},
+constexpr std::array<BenchEntry, 8> kBenches{{{Bench::Tuning, "Tune"},
                                               {Bench::Replay, "Replay"},
                                               {Bench::Keeping, "Keep"},
                                               {Bench::Match, "Match"},
                                               {Bench::Drawing, "Draw"},
                                               {Bench::Challenge, "Level"},
-                                              {Bench::Demo, "Demo"}}};
+                                              {Bench::Demo, "Demo"},
+                                              {Bench::Trial, "Try"}}};
 
 /// Books each new kick as a level would, so that the distance shown is the kick's and not the flying ball's.
 class KickBook final : public Component {
@@ -423,6 +431,73 @@ void addDemo(World& world, Object& canvas) {
     });
 }
 
+/// A level of the bench's own, defined on its button.
+struct Trial {
+    const char* name;
+    LevelSettings level;
+};
+
+const std::array<Trial, 4> kTrials{{
+    {"Free kick",
+     {.SelectedGameMode = 0,
+      .MaxShots = 5,
+      .GoldReq = 300,
+      .SilverReq = 200,
+      .BronzeReq = 100,
+      .isWallKick = true,
+      .GKLevel = 4}},
+    {"Penalties",
+     {.SelectedGameMode = 1,
+      .IsTimer = true,
+      .MaxShots = 20,
+      .GoldReq = 600,
+      .SilverReq = 400,
+      .BronzeReq = 200,
+      .GKLevel = 8}},
+    {"Target",
+     {.SelectedGameMode = 4, .MaxShots = 5, .GoldReq = 450, .SilverReq = 300, .BronzeReq = 150, .DianaMobile = true}},
+    {"Boxes", {.SelectedGameMode = 5, .MaxShots = 4, .GoldReq = 450, .SilverReq = 300, .BronzeReq = 150}},
+}};
+
+/// Buttons that each carry a level of their own, as a designer may put on the map to try a level out. They fill the
+/// carrier themselves and open the map's own popup. Their levels count as training, so no career stars move.
+void addTrials(World& world, Object& canvas) {
+    addLoadingScreen(world);
+    Object& holder = world.create("Levels");
+    auto& levels = holder.add<LevelSystem>();
+    // The table that the buttons paste into, without the map that it would paint.
+    levels.setEnabled(false);
+    addRect(canvas, "Trial map").add<ScrollMapPosition>();
+    rectOf(*canvas.find("Trial map")).object().setParent(&holder, false);
+    LevelDetails& popup = addLevelPopup(canvas, levels);
+
+    Object& tray = addTray(canvas, 128);
+    addLabel(tray, "Hint", "Levels defined on their own buttons", place::band(1, -18, 20, 14), 12);
+    for (std::size_t i = 0; i < kTrials.size(); ++i) {
+        const Trial& trial = kTrials.at(i);
+        const int row = static_cast<int>(i) / 2;
+        const Vec2 at{i % 2 == 0 ? -80.0F : 80.0F, 20 - 46 * static_cast<float>(row)};
+        Button& button = kit::button(tray, trial.name, literal(trial.name), place::centre(at, {150, 40}), kit::kBlue);
+        auto& record = button.object().add<LevelScriptMenu>();
+        static_cast<LevelSettings&>(record) = trial.level;
+        record.Window = popup;
+        record.toPaste = levels;
+        // As on the map: the button's picture, and its stars under it.
+        record.UpPart =
+            kit::picture(button.object(), "Badge", "Career/button-normal", place::topLeft({6, -4}, {22, 22}));
+        record.DownPart = kit::picture(button.object(), "Stars", "Career/stars-0", place::bottomLeft({6, 6}, {28, 12}));
+        record.lockedLook = {assets::texture("Career/button-locked"), assets::texture("Career/stars-0")};
+        for (int grade = 0; grade <= kMaxStars; ++grade) {
+            record.looks.at(grade) = {assets::texture("Career/button-normal"),
+                                      assets::texture(fmt::format("Career/stars-{}", grade))};
+        }
+        kit::addClip(button.object(), kit::pulse());
+        button.onClick(record, &LevelScriptMenu::SendData);
+    }
+    // Trying a level must not move the real map: forget where this one was.
+    popup.object().find("Panel/Foot/Play")->require<Button>().onClick([] { ScrollMapPosition::saved = false; });
+}
+
 } // namespace
 
 void chooseBench(Bench bench) { chosen = bench; }
@@ -449,6 +524,7 @@ void buildTesting(World& world) {
     case Bench::Drawing: addDrawing(canvas, pitch); break;
     case Bench::Challenge: addChallenge(world, canvas, pitch); break;
     case Bench::Demo: addDemo(world, canvas); break;
+    case Bench::Trial: addTrials(world, canvas); break;
     }
 }
 

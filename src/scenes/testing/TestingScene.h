@@ -5,7 +5,7 @@ namespace tc {
 
 class World;
 
-enum class Bench { Tuning, Replay, Keeping, Match, Drawing, Challenge, Demo };
+enum class Bench { Tuning, Replay, Keeping, Match, Drawing, Challenge, Demo, Trial };
 
 /// The bench that the next build of the scene opens.
 void chooseBench(Bench bench);
