@@ -79,6 +79,7 @@ TEST_F(Shop, SellsEachProductOnceAndDropsTheBannerForGood) {
         EXPECT_FALSE(game.shows("Banner/Strip"));
     }
     EXPECT_EQ(eventsNamed(data, "Purchase").back()["Previous_purchases"], deals.size());
+    EXPECT_EQ(eventsNamed(data, "App Purchase").back()["mygame_packagename"], "no_ads");
     const Balances bought = balancesOf(game);
     game.kill();
 

@@ -36,6 +36,10 @@ void report(const DataSaver& player, const Product& product) {
                                       {"SessionNumber", player.sessionNumber},
                                       {"DaysPlaying", player.daysPlaying}});
     player.buyEvent.SendEvent();
+    // The social network's app event: the price as the store shows it, in its own currency.
+    analytics().logEvent("App Purchase", {{"amount", product.localizedPrice},
+                                          {"currency", product.isoCurrencyCode},
+                                          {"mygame_packagename", product.id}});
 }
 
 } // namespace
