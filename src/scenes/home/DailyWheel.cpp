@@ -47,9 +47,10 @@ const std::array<Segment, 8> kSegments{{
     {Currency::Diamonds, 15, Color::hex(0x38B6F5)},
 }};
 
-constexpr float kDiscRadius = 0.95F;
+/// Big enough that its prizes read from the spot, forty metres off.
+constexpr float kDiscRadius = 1.25F;
 /// He holds it up over his head by its rim.
-constexpr float kDiscHeight = 2.88F;
+constexpr float kDiscHeight = 1.93F + kDiscRadius;
 /// In front of him.
 constexpr float kDiscAhead = 0.12F;
 /// Where he walks: in front of the goal line, so that a ball that rides the wheel has not scored.
@@ -146,9 +147,10 @@ void addLabel(Object& gajo, GajoRuleta& script, const Segment& segment, float an
     label.add<WorldCanvas>().facesCamera = true;
     label.add<RectTransform>(place::centre({}, {64, 76}));
     label.setLocalPosition({std::sin(angle) * radius, std::cos(angle) * radius, -0.03F});
-    label.setLocalScale(0.006F);
-    script.RewardImage = kit::icon(label, "Icon", kit::iconOf(segment.currency), place::top({0, 0}, {40, 40}));
-    kit::title(label, "Amount", literal(std::to_string(segment.amount)), place::bottom({0, 0}, {90, 34}), 27);
+    // The icon and the figure fill the segment's width there.
+    label.setLocalScale(0.0085F);
+    script.RewardImage = kit::icon(label, "Icon", kit::iconOf(segment.currency), place::top({0, 0}, {42, 42}));
+    kit::title(label, "Amount", literal(std::to_string(segment.amount)), place::bottom({0, 0}, {90, 36}), 30);
 }
 
 void addSegments(Object& disc, RuletaLevel& wheel) {
