@@ -128,6 +128,30 @@ TEST_P(Windows, RewardWindowsFitAndCanBeClosed) {
     game.tap("RateWindow/Panel/Later");
 }
 
+TEST_P(Windows, TheTenthVisitHomeInARunOffersFireballs) {
+    SaveClass save = readSave(data);
+    save.hearts = 60;
+    writeSave(data, save);
+    TestGame game{data, {"--scene", "Home", "--now", "2030-01-01T12:00:00Z"}};
+    declineDailyShot(game);
+    game.tap("Hub/Career");
+    for (int visit = 1; visit < 10; ++visit) {
+        game.run("wait 2");
+        ASSERT_FALSE(game.shows("HomeFireballOffer/Window/Panel")) << visit;
+        if (!game.shows("LevelDetails/Panel/Foot/Play")) game.tap("Level (15)");
+        game.tap("LevelDetails/Panel/Foot/Play");
+        passAdsUntil(game, "scene Level1");
+        game.run("until 10 ready");
+        game.tap("TopBar/Settings");
+        game.tap("Pause/Panel/GiveUp");
+        passAdsUntil(game, "scene Home");
+    }
+    game.run("wait 2");
+    EXPECT_TRUE(game.shows("HomeFireballOffer/Window/Panel"));
+    look(game, named("home-fireball-offer"));
+    game.tap("HomeFireballOffer/Window/Panel/Close");
+}
+
 INSTANTIATE_TEST_SUITE_P(, Windows, testing::Bool());
 
 } // namespace
