@@ -234,5 +234,23 @@ TEST_F(Wheels, ALosingStopBuysAnotherSpinWithAVideoAndClosesEmptyHanded) {
     EXPECT_EQ(balancesOf(game) - before, Balances{.diamonds = prize});
 }
 
+TEST_F(Wheels, TheDailyWheelIsBigEnoughToReadFromTheSpot) {
+    writeSave(data, careerSave(14));
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    enterTheWheel(game);
+    game.ask("until 8 ready");
+    const Json wheel = game.state()["targets"]["wheels"].at(0);
+    const double x = wheel[0], y = wheel[1], z = wheel[2];
+    const Json centre = game.run("project {} {} {}", x, y, z)["point"];
+    const Json rim = game.run("project {} {} {}", x + 1, y, z)["point"];
+    // A metre of the wheel is a tenth of the screen's width; it sits under the top bar, and the ball stays in sight.
+    EXPECT_GT(rim[0].get<double>() - centre[0].get<double>(), 0.07);
+    EXPECT_LT(centre[1].get<double>(), 0.72);
+    const Json ball = game.state()["ball"]["position"];
+    const double bx = ball[0], by = ball[1], bz = ball[2];
+    EXPECT_GT(game.run("project {} {} {}", bx, by, bz)["point"][1].get<double>(), 0.1);
+}
+
 } // namespace
 } // namespace tc

@@ -47,9 +47,10 @@ const std::array<Segment, 8> kSegments{{
     {Currency::Diamonds, 15, Color::hex(0x38B6F5)},
 }};
 
-constexpr float kDiscRadius = 0.95F;
+/// Big enough that its prizes read from the spot, forty metres off.
+constexpr float kDiscRadius = 1.25F;
 /// He holds it up over his head by its rim.
-constexpr float kDiscHeight = 2.88F;
+constexpr float kDiscHeight = 1.93F + kDiscRadius;
 /// In front of him.
 constexpr float kDiscAhead = 0.12F;
 /// Where he walks: in front of the goal line, so that a ball that rides the wheel has not scored.
@@ -140,15 +141,28 @@ MeshPtr wedge(int index, float inner, float outer) {
     return mesh.finish();
 }
 
+/// Turned to the camera, a label must stand far enough off its segment not to dip into it.
+constexpr float kLabelAhead = -0.1F;
+
+/// An upright sign on the segment's middle line, this far out along it.
+Object& addSign(Object& gajo, std::string name, float angle, float out, Vec2 size) {
+    Object& sign = gajo.addChild(std::move(name));
+    sign.add<WorldCanvas>().facesCamera = true;
+    sign.add<RectTransform>(place::centre({}, size));
+    sign.setLocalPosition({std::sin(angle) * out * kDiscRadius, std::cos(angle) * out * kDiscRadius, kLabelAhead});
+    sign.setLocalScale(0.0085F);
+    return sign;
+}
+
+/// The prize's icon near the rim, on a white token so that a heart shows on red paint and a diamond on blue, and
+/// its amount nearer the hub: one above the other on the top segment, side by side on those at the sides.
 void addLabel(Object& gajo, GajoRuleta& script, const Segment& segment, float angle) {
-    const float radius = kDiscRadius * 0.64F;
-    Object& label = gajo.addChild("Label");
-    label.add<WorldCanvas>().facesCamera = true;
-    label.add<RectTransform>(place::centre({}, {64, 76}));
-    label.setLocalPosition({std::sin(angle) * radius, std::cos(angle) * radius, -0.03F});
-    label.setLocalScale(0.006F);
-    script.RewardImage = kit::icon(label, "Icon", kit::iconOf(segment.currency), place::top({0, 0}, {40, 40}));
-    kit::title(label, "Amount", literal(std::to_string(segment.amount)), place::bottom({0, 0}, {90, 34}), 27);
+    Object& prize = addSign(gajo, "Prize", angle, 0.8F, {42, 42});
+    Image& token = kit::shape(prize, "Token", place::fill(), {kWhite, Color::hex(0xDCE6F5)}, 21);
+    token.outlined(kit::kInk, 2);
+    script.RewardImage = kit::icon(token.object(), "Icon", kit::iconOf(segment.currency), place::centre({}, {32, 32}));
+    Object& amount = addSign(gajo, "Label", angle, 0.5F, {58, 34});
+    kit::title(amount, "Amount", literal(std::to_string(segment.amount)), place::fill(), 28);
 }
 
 void addSegments(Object& disc, RuletaLevel& wheel) {
@@ -215,7 +229,8 @@ Object& addCarrier(World& world, const Pitch& pitch, RuletaLevel& wheel) {
 }
 
 Object& addBanner(Object& canvas, const char* name, const kit::Caption& caption, Gradient tone) {
-    Text& ribbon = kit::ribbon(canvas, name, caption, place::top({0, -150}, {262, 46}), tone);
+    // Over the grass between the two men, clear of the wheel.
+    Text& ribbon = kit::ribbon(canvas, name, caption, place::centre({}, {262, 46}), tone);
     Object& banner = *ribbon.object().parent()->parent();
     kit::addClip(banner, AnimationClip{"Show"}.scale({{0, 0}, {0.35F, 1, Ease::OutBack}, {2.6F, 1}, {2.9F, 0}}));
     banner.setActive(false);

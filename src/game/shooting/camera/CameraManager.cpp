@@ -13,6 +13,11 @@ namespace tc {
 namespace {
 
 constexpr int kPenaltyFov = 43;
+/// The prize wheel is forty metres off: a longer lens from lower down makes its prizes readable, and keeps the
+/// ball in sight under it.
+constexpr int kWheelFov = 28;
+constexpr float kWheelPitchDown = 3.5F;
+constexpr float kWheelCameraHeight = 1.9F;
 constexpr float kNarrowestScreen = 9.0F / 16;
 constexpr float kPitchDown = 6;
 constexpr float kBackCameraDistance = 10;
@@ -51,7 +56,8 @@ void CameraManager::reset() {
 
 void CameraManager::updateCameraFOV() const {
     const int portrait = LevelManager::LevelGameMode == LevelManager::GameMode::Penalti ? kPenaltyFov : _FOVportrait;
-    const int degrees = Screen::height() > Screen::width() ? portrait : _FOVlandscape;
+    const int degrees =
+        LevelManager::Ruleta ? kWheelFov : (Screen::height() > Screen::width() ? portrait : _FOVlandscape);
     for (const auto& camera : _camerasMain) {
         if (!camera->orthographic) camera->fieldOfView = widened(static_cast<float>(degrees));
     }
@@ -61,8 +67,9 @@ void CameraManager::resetPosition() const {
     const Vec3 ball = Shoot::share->_ball->object().position();
     const float heading = std::atan2(-ball.x, -ball.z);
     const Vec3 toGoal{std::sin(heading), 0, std::cos(heading)};
-    _cameraMain->setPosition(Vec3{ball.x, cameraMainY, ball.z} + toGoal * cameraMainDistanceToBall);
-    _cameraMain->setEuler({kPitchDown, heading * kRadToDeg, 0});
+    const float height = LevelManager::Ruleta ? kWheelCameraHeight : cameraMainY;
+    _cameraMain->setPosition(Vec3{ball.x, height, ball.z} + toGoal * cameraMainDistanceToBall);
+    _cameraMain->setEuler({LevelManager::Ruleta ? kWheelPitchDown : kPitchDown, heading * kRadToDeg, 0});
     if (!_cameraBack) return;
     _cameraBack->setPosition(toGoal * kBackCameraDistance + kUp * yBackCamera);
     _cameraBack->lookAt(ball);

@@ -1,0 +1,158 @@
+#include "client/ScriptedPlayer.h"
+#include "support/Balances.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tc {
+namespace {
+
+/// A 9:16 screen is this many layout units across and up.
+constexpr float kUnitsAcross = 338;
+constexpr float kUnitsUp = 600;
+/// The least a finger should have to hit, in layout units.
+constexpr float kSmallestButton = 34;
+
+/// Every text on screen fits its box, and every button that takes a touch is big enough for a finger.
+/// With TOPCORNER_SHOTS naming a folder, the frame is kept there too.
+void look(Playtest& game, const std::string& name) {
+    game.run("wait 0.6");
+    if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/{}.png", folder, name);
+    const Json ui = game.ask("ui");
+    for (const Json& text : ui["texts"]) {
+        EXPECT_TRUE(text["fits"].get<bool>()) << name << ": " << text["path"] << " \"" << text["text"] << '"';
+    }
+    for (const Json& button : ui["buttons"]) {
+        if (!button["tappable"].get<bool>()) continue;
+        const float across = button["rect"][2].get<float>() * kUnitsAcross;
+        const float up = button["rect"][3].get<float>() * kUnitsUp;
+        EXPECT_GE(std::min(across, up), kSmallestButton - 0.5F)
+            << name << ": " << button["path"] << " is " << across << " by " << up;
+    }
+}
+
+/// Each window is looked at with the banner under it and without. The player has nothing left to spend,
+/// so that every offer opens.
+class Windows : public testing::TestWithParam<bool> {
+protected:
+    Windows() {
+        SaveClass save = careerSave(14);
+        save.adsOff = !GetParam();
+        save.hearts = 0;
+        save.superShots = 0;
+        save.diamonds = 0;
+        writeSave(data, save);
+    }
+
+    std::string named(const std::string& window) const { return window + (GetParam() ? "-banner" : ""); }
+
+    ScratchFolder data;
+};
+
+TEST_P(Windows, HomeOffersFitAndCanBeClosed) {
+    TestGame game{data, {"--scene", "Home", "--now", "2030-01-01T12:00:00Z"}};
+    declineDailyShot(game);
+    game.tap("Hub/Career");
+    game.run("wait 1");
+    game.tap("Levels/FreeHeart");
+    look(game, named("heart-video"));
+    game.tap("PopUpLife/Panel/Close");
+    game.tap("TopBar/Balances/Hearts");
+    game.run("wait 1");
+    for (int swipe = 0; swipe < 10 && !game.ask("tap H1/Buy")["ok"]; ++swipe) {
+        game.run("swipe 0.5 0.5 0.3 0.5 0.45");
+        game.run("wait 0.6");
+    }
+    look(game, named("no-diamonds"));
+    game.tap("NoDiamonds/Panel/Close");
+}
+
+TEST_P(Windows, LevelWindowsFitAndCanBeClosed) {
+    TestGame game{data, {"--level", "15", "--now", "2030-01-01T12:00:00Z"}};
+    game.run("until 10 ready");
+    game.tap("TopBar/Settings");
+    look(game, named("pause"));
+    game.tap("Pause/Panel/Retry");
+    look(game, named("hearts-offer"));
+    game.tap("HeartsOffer/Panel/Close");
+    game.tap("Pause/Panel/Resume");
+    game.run("until 3 ready");
+    game.tap("Fireball");
+    look(game, named("fireball-offer"));
+    game.tap("FireballOffer/Panel/Close");
+    ScriptedPlayer player{game, {.error = 0}};
+    while (!game.shows("Continue/Panel/No")) {
+        player.kickWide();
+        game.ask("until 6 ready");
+    }
+    look(game, named("continue"));
+    game.tap("Continue/Panel/Yes");
+    look(game, named("continue-short"));
+    game.tap("Continue/Panel/No");
+}
+
+TEST_P(Windows, RewardWindowsFitAndCanBeClosed) {
+    SaveClass save = careerSave(2);
+    save.adsOff = !GetParam();
+    save.passedLevelsStars[0][1] = 3;
+    save.savedAllStars = 5;
+    save.currMissionCounter = 1000;
+    writeSave(data, save);
+    const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
+    TestGame game{data, {"--level", "3", "--settings", settings}};
+    ScriptedPlayer player{game, {.error = 0}};
+    while (!game.state()["level"]["gameDone"]) {
+        player.kickWell();
+        game.ask("until 6 ready");
+    }
+    game.tap("PrizeWheel/Buttons/Collect", 30);
+    game.tap("Result/Panel/Collect", 30);
+    passAdsUntil(game, "scene Home");
+    declineDailyShot(game);
+    game.run("until 6 shown Opening/Collect");
+    game.run("wait 1.3");
+    look(game, named("chest-opening"));
+    doubleTap(game, "Opening/Collect");
+    game.run("until 2 shown Window/Panel/Missions");
+    game.run("wait 4");
+    game.tap("Tabs/Missions");
+    game.run("wait 2");
+    game.tap("Level (4)");
+    look(game, named("map-gift"));
+    doubleTap(game, "GiftWindow/Panel/Collect");
+    game.run("wait 2.4");
+    look(game, named("rating"));
+    game.tap("RateWindow/Panel/Later");
+}
+
+TEST_P(Windows, TheTenthVisitHomeInARunOffersFireballs) {
+    SaveClass save = readSave(data);
+    save.hearts = 60;
+    writeSave(data, save);
+    TestGame game{data, {"--scene", "Home", "--now", "2030-01-01T12:00:00Z"}};
+    declineDailyShot(game);
+    game.tap("Hub/Career");
+    for (int visit = 1; visit < 10; ++visit) {
+        game.run("wait 2");
+        ASSERT_FALSE(game.shows("HomeFireballOffer/Window/Panel")) << visit;
+        if (!game.shows("LevelDetails/Panel/Foot/Play")) game.tap("Level (15)");
+        game.tap("LevelDetails/Panel/Foot/Play");
+        passAdsUntil(game, "scene Level1");
+        game.run("until 10 ready");
+        game.tap("TopBar/Settings");
+        game.tap("Pause/Panel/GiveUp");
+        passAdsUntil(game, "scene Home");
+    }
+    game.run("wait 2");
+    EXPECT_TRUE(game.shows("HomeFireballOffer/Window/Panel"));
+    look(game, named("home-fireball-offer"));
+    game.tap("HomeFireballOffer/Window/Panel/Close");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Windows, testing::Bool());
+
+} // namespace
+} // namespace tc
