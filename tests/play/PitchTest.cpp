@@ -21,12 +21,16 @@ void moveBall(Playtest& game, glm::vec2 spot) {
     game.run("wait 0.1");
 }
 
-int pointsAfter(const char* scene, int kicks) {
+/// From the spots that the pitch draws, or from one spot when it is given.
+int pointsAfter(const char* scene, int kicks, std::optional<glm::vec2> spot = {}, const PlayerSkill& skill = {}) {
     const ScratchFolder data;
     TestGame game{data, {"--scene", scene}};
     game.run("type keeper -1");
-    ScriptedPlayer player{game};
-    for (int kick = 0; kick < kicks; ++kick) player.kickWell();
+    ScriptedPlayer player{game, skill};
+    for (int kick = 0; kick < kicks; ++kick) {
+        if (spot) moveBall(game, *spot);
+        player.kickWell();
+    }
     game.run("until 10 ready");
     return game.state()["level"]["totalGoals"];
 }
@@ -102,8 +106,18 @@ TEST(Pitch, EveryModesTargetCanBeHitAndScores) {
     EXPECT_GE(pointsAfter("PitchPosts", 4), 4 * 100);
     EXPECT_GT(pointsAfter("PitchHoops", 4), 4 * 100);
     EXPECT_GE(pointsAfter("PitchSteelWall", 4), 300);
-    EXPECT_GE(pointsAfter("PitchBoxes", 4), 300);
     EXPECT_EQ(pointsAfter("PitchBoxes", 0), 0);
+}
+
+TEST(Pitch, KicksIntoThePyramidBringItDownFromAnySpot) {
+    // From the drawn spots, straight on, from afar and from wide on either side, by a regular's hand: wherever the
+    // ball lands, the hit counts.
+    const std::optional<glm::vec2> spots[] = {std::nullopt, glm::vec2{0, -16.5F}, glm::vec2{3, -30}, glm::vec2{15, -17},
+                                              glm::vec2{-15, -30}};
+    for (const auto& spot : spots) {
+        EXPECT_GE(pointsAfter("PitchBoxes", 4, spot, {.error = 0.02F}), 300)
+            << (spot ? fmt::format("from {}, {}", spot->x, spot->y) : "from the drawn spots");
+    }
 }
 
 } // namespace

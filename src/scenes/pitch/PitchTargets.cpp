@@ -120,13 +120,24 @@ void fillScoreLabel(Object& label) {
     label.add<ShowScore>().MyText = kit::title(label, "Points", points, place::fill(), 44).colored(kit::kGold);
 }
 
-Template boxTemplate() {
-    return [crate = makeCrateMaterial()](Object& box) {
-        addBoxLook(box, crate);
-        auto& collider = box.add<BoxCollider>(Vec3{1});
+struct BoxFeel {
+    Vec3 size;
+    float friction;
+};
+
+/// The blocks of the steel wall: a box of a metre, and rough.
+constexpr BoxFeel kBlock{Vec3{1}, 1.2F};
+/// Rough crates, and crates nearly as wide as the pyramid's step, lock together like the bricks of a wall: a hit
+/// takes out one crate and the rest stands over the hole. Narrow and slippery ones stand over the middle of the two
+/// below them with a good overhang on each side, and tip and slide off the one that is left when the other is hit.
+constexpr BoxFeel kCrate{{0.75F, 1, 0.75F}, 0.1F};
+
+Template boxTemplate(BoxFeel feel) {
+    return [feel, crate = makeCrateMaterial()](Object& box) {
+        addBoxLook(box, crate, feel.size);
+        auto& collider = box.add<BoxCollider>(feel.size);
         collider.bounciness = 0.1F;
-        // Rough, so that a box that is hit drags its neighbours down and does not just slip out.
-        collider.friction = 1.2F;
+        collider.friction = feel.friction;
         box.add<RigidBody>().mass = 0.6F;
         box.add<AudioSource>(assets::sound("Sound/crate"), 0.6F);
         box.add<BoxScript>().scoreLabel = fillScoreLabel;
@@ -139,7 +150,7 @@ BoxInstantiator& addPyramid(Object& boxMode) {
     // Near enough to the goal's centre to be in view from every spot.
     pyramid.positions = {{0, 0, -14}, {-0.5F, 0, -12}, {0.5F, 0, -12}};
     pyramid.SteelMaterial = makeSteelMaterial();
-    pyramid.prefab = boxTemplate();
+    pyramid.prefab = boxTemplate(kCrate);
     return pyramid;
 }
 
@@ -153,7 +164,7 @@ GoalSpotMode& addSteelWall(World& world) {
     }
     wall.Boxes = 9;
     wall.SteelMaterial = makeSteelMaterial();
-    wall.prefab = [box = boxTemplate()](Object& block) {
+    wall.prefab = [box = boxTemplate(kBlock)](Object& block) {
         box(block);
         // It would fall inside the goal, unseen, at the price of a draw call for each block.
         block.require<MeshRenderer>().castsShadow = false;

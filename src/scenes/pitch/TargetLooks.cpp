@@ -102,8 +102,8 @@ MaterialPtr makeSteelMaterial() {
     return makeMaterial({.texture = assets::texture("Pitch/steel"), .specular = 0.3F, .rim = 0});
 }
 
-MeshRenderer& addBoxLook(Object& box, MaterialPtr material) {
-    auto& look = box.add<MeshRenderer>(MeshBuilder{}.box(Vec3{1}).finish(), std::move(material));
+MeshRenderer& addBoxLook(Object& box, MaterialPtr material, Vec3 size) {
+    auto& look = box.add<MeshRenderer>(MeshBuilder{}.box(size).finish(), std::move(material));
     look.castsShadow = true;
 
     // The material is shared, so a box that blinks takes a copy of its own.

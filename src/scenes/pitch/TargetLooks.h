@@ -26,7 +26,7 @@ HoopLook addHoopLook(Object& hoop, float radius);
 
 MaterialPtr makeCrateMaterial();
 MaterialPtr makeSteelMaterial();
-/// A one-metre cube: gives `box` its `MeshRenderer`, and the `Animation` of a box that has scored.
-MeshRenderer& addBoxLook(Object& box, MaterialPtr material);
+/// A box of that size: gives `box` its `MeshRenderer`, and the `Animation` of a box that has scored.
+MeshRenderer& addBoxLook(Object& box, MaterialPtr material, Vec3 size);
 
 } // namespace tc
