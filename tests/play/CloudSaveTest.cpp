@@ -101,6 +101,60 @@ TEST_F(CloudSave, ProgressOnOneDeviceReachesTheOtherAndAQuitAtTheConflictLosesNe
     }
 }
 
+TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBoth) {
+    const auto withDiamonds = [](const ScratchFolder& device, float diamonds) {
+        SaveClass save = readSave(device);
+        save.diamonds = diamonds;
+        writeSave(device, save);
+        writePreferences(device, R"({"GDPR": 1, "DataMundial": "{\"keyPlayerOnline\": 5}"})");
+    };
+    const auto openWardrobe = [](Playtest& game, const char* tab) {
+        if (game.shows("SettingsWindow/Panel")) game.tap("SettingsWindow/Panel/Close");
+        declineDailyShot(game);
+        game.tap("Hub/Online");
+        game.run("wait 2");
+        game.tap("Card/Wardrobe");
+        game.run("wait 0.6");
+        game.tap(std::string{"Vestuario/Panel/Tabs/"} + tab);
+    };
+    const auto closeWardrobe = [](Playtest& game) {
+        game.tap("Vestuario/Panel/Close");
+        game.run("wait 0.5");
+        game.tap("PanelSelectTeam/Column/Back");
+        game.run("until 3 shown Hub");
+    };
+    withDiamonds(phone, 3000);
+    withDiamonds(tablet, 1600);
+    {
+        TestGame game = start(phone);
+        signIn(game, "Create");
+        openWardrobe(game, "Kits");
+        game.tap("Kits/Grid/Kit3");
+        game.tap("Kits/Offer/Buy");
+        EXPECT_FALSE(game.shows("Kits/Offer"));
+    }
+    {
+        // The tablet's wardrobe has read what it owns before the account's kits arrive.
+        TestGame game = start(tablet);
+        openWardrobe(game, "Dances");
+        game.tap("Dances/Grid/Dance2");
+        game.tap("Dances/Offer/Buy");
+        closeWardrobe(game);
+        signIn(game, "SignIn");
+        ASSERT_TRUE(game.shows(kConflict)) << game.log();
+        keep(game, "KeepLocal", "27", "6");
+        EXPECT_THAT(game.state()["prefs"]["Premium"].get<std::string>(), HasSubstr("[0,3]"));
+        openWardrobe(game, "Kits");
+        game.tap("Kits/Grid/Kit3");
+        EXPECT_FALSE(game.shows("Kits/Offer")) << "the phone's kit is the tablet's too";
+        game.tap("Kits/Grid/Kit5");
+        EXPECT_TRUE(game.shows("Kits/Offer"));
+        closeWardrobe(game);
+    }
+    TestGame game = start(phone);
+    EXPECT_THAT(game.state()["prefs"]["VictoriasAnim"].get<std::string>(), HasSubstr("[0,2]"));
+}
+
 TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadAndThenCompares) {
     ServerProcess server;
     const SocialSession session = BareCaller{server.port()}.ask(call::SocialSignUp{"Ana", "correct horse"}).value();
