@@ -1,6 +1,7 @@
 #include "client/BareCaller.h"
 #include "client/FixtureServer.h"
 #include "client/ServerProcess.h"
+#include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
@@ -101,7 +102,7 @@ TEST_F(CloudSave, ProgressOnOneDeviceReachesTheOtherAndAQuitAtTheConflictLosesNe
     }
 }
 
-TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBoth) {
+TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRewardIsPaidOnce) {
     const auto withDiamonds = [](const ScratchFolder& device, float diamonds) {
         SaveClass save = readSave(device);
         save.diamonds = diamonds;
@@ -127,7 +128,12 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBoth) {
     withDiamonds(tablet, 1600);
     {
         TestGame game = start(phone);
+        const int fireballs = balancesOf(game).fireballs;
         signIn(game, "Create");
+        ASSERT_TRUE(game.shows("LoginGift/Panel/Fireballs")) << game.log();
+        game.tap("LoginGift/Panel/Collect");
+        EXPECT_EQ(balancesOf(game).fireballs, fireballs + 5);
+        EXPECT_EQ(readSave(phone).superShots, static_cast<float>(fireballs + 5));
         openWardrobe(game, "Kits");
         game.tap("Kits/Grid/Kit3");
         game.tap("Kits/Offer/Buy");
@@ -142,7 +148,15 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBoth) {
         closeWardrobe(game);
         signIn(game, "SignIn");
         ASSERT_TRUE(game.shows(kConflict)) << game.log();
+        const int fireballs = balancesOf(game).fireballs;
         keep(game, "KeepLocal", "27", "6");
+        // The account had the social account already.
+        ASSERT_TRUE(game.shows("LoginGift/Panel/Text")) << game.log();
+        EXPECT_EQ(game.text("LoginGift/Panel/Text"),
+                  "You were already registered.\nYou can't receive your reward twice. Sorry!");
+        EXPECT_FALSE(game.shows("LoginGift/Panel/Fireballs"));
+        game.tap("LoginGift/Panel/Collect");
+        EXPECT_EQ(balancesOf(game).fireballs, fireballs);
         EXPECT_THAT(game.state()["prefs"]["Premium"].get<std::string>(), HasSubstr("[0,3]"));
         openWardrobe(game, "Kits");
         game.tap("Kits/Grid/Kit3");

@@ -36,6 +36,14 @@ public:
     Ref<Object> exitButton;
     Column local;
     Column cloud;
+    /// The reward for joining a social account: its picture, its text and its button's.
+    Ref<Object> loginGift;
+    Ref<Object> fireballContainer;
+    Ref<Text> description;
+    Ref<Text> buttonText;
+
+    /// Fireballs.
+    static constexpr int kLoginReward = 5;
 
     static FacebookUIController* inScene();
     /// One of its windows waits for the player.
@@ -56,6 +64,10 @@ public:
     /// After a failed download.
     void ExitWithLocalCopy();
     void TryGetUserFromDB();
+    /// Offers the reward when it is due, and else says why there is none.
+    void ShowFacebookLoginReward();
+    /// Closes the window, and gives the reward if it was due.
+    void GiveFacebookReward();
 
 private:
     void awake() override;
@@ -64,8 +76,12 @@ private:
     void onVerdict(bool synchronized);
     void onSaveNotFound();
     void onDownloadStep(DataBaseManager::TypeOfRequest request, bool success);
+    void onLinked(bool firstTime);
 
     bool _isCloudSave = false;
+    bool _gift = false;
+    /// The reward window waits for the account's progress to be settled.
+    bool rewardAfterHandOver_ = false;
 };
 
 } // namespace tc

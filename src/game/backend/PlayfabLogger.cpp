@@ -116,11 +116,15 @@ void PlayfabLogger::LinkFacebookAccount() {
                                      log::info("Playfab Facebook Linked");
                                      AlreadyLoggedWithFacebook = true;
                                      GetUserNick();
+                                     OnFacebookLinked.raise(true);
                                  }),
                          guarded(this, [this](const BackendError& error) { onLinkFailed(error); }));
 }
 
 void PlayfabLogger::onLinkFailed(const BackendError& error) {
+    const bool joinedBefore =
+        error.code == BackendError::kLinkedToAnotherAccount || error.code == BackendError::kAccountAlreadyLinked;
+    if (joinedBefore) OnFacebookLinked.raise(false);
     if (error.code == BackendError::kLinkedToAnotherAccount) {
         log::info("Facebook Account already linked to another account!");
         LoginWithFacebook();
