@@ -54,11 +54,30 @@ void FacebookUIController::awake() {
     show(loadingPanel, !DataSaver::instance || !DataSaver::instance->IsDataLoaded());
 }
 
+bool FacebookUIController::maySignIn() const {
+    const FacebookManager* facebook = FacebookManager::Instance();
+    return facebook && !facebook->IsUserLogged() && !facebook->SigningIn();
+}
+
+void FacebookUIController::start() { show(logButton, maySignIn()); }
+
+void FacebookUIController::LogWithFacebook() {
+    show(exitButton, false);
+    show(logButton, false);
+    if (FacebookManager* facebook = FacebookManager::Instance()) facebook->FacebookLogin();
+}
+
+void FacebookUIController::onSignIn(bool /*success*/) {
+    // A player who did not sign in goes on with the login that is under way, and may try again.
+    show(logButton, maySignIn());
+}
+
 void FacebookUIController::onEnable() {
     DataSaver::OnProgressSynchronized.subscribe(*this, &FacebookUIController::onVerdict);
     PlayfabLogger::OnSaveNotFoundInPlayFab.subscribe(*this, &FacebookUIController::onSaveNotFound);
     DataBaseManager::onDBEvent.subscribe(*this, &FacebookUIController::onDownloadStep);
     PlayfabLogger::OnFacebookLinked.subscribe(*this, &FacebookUIController::onLinked);
+    FacebookManager::OnFacebookLogin.subscribe(*this, &FacebookUIController::onSignIn);
 }
 
 void FacebookUIController::onDisable() {
@@ -66,6 +85,7 @@ void FacebookUIController::onDisable() {
     PlayfabLogger::OnSaveNotFoundInPlayFab.unsubscribe(*this);
     DataBaseManager::onDBEvent.unsubscribe(*this);
     PlayfabLogger::OnFacebookLinked.unsubscribe(*this);
+    FacebookManager::OnFacebookLogin.unsubscribe(*this);
 }
 
 void FacebookUIController::onSaveNotFound() {
@@ -198,6 +218,7 @@ void FacebookUIController::ChangesApplied() {
         show(*window, false);
     }
     show(loadingPanel, false);
+    show(logButton, maySignIn());
     if (std::exchange(rewardAfterHandOver_, false)) ShowFacebookLoginReward();
 }
 

@@ -25,6 +25,8 @@ public:
 
     Ref<Object> loadingPanel;
     Ref<Text> initStatusText;
+    /// Under the status line while the player may still sign in; a tap starts the sign-in.
+    Ref<Object> logButton;
     /// The status line and what moves beside it, hidden while a window asks the player.
     Ref<Object> waiting;
     Ref<Object> conflictWindow;
@@ -49,6 +51,8 @@ public:
     /// One of its windows waits for the player.
     bool awaitsPlayer() const;
 
+    /// The sign-in button's.
+    void LogWithFacebook();
     /// From the settings: the sign-in, whose result no longer belongs to the login screen.
     void ShowFacebookWindow();
     void ShowConflictWindow();
@@ -71,12 +75,16 @@ public:
 
 private:
     void awake() override;
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onVerdict(bool synchronized);
     void onSaveNotFound();
     void onDownloadStep(DataBaseManager::TypeOfRequest request, bool success);
     void onLinked(bool firstTime);
+    void onSignIn(bool success);
+    /// While the player may still sign in.
+    bool maySignIn() const;
 
     bool _isCloudSave = false;
     bool _gift = false;

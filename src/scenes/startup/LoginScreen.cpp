@@ -45,6 +45,10 @@ void addStatus(Object& canvas, FacebookUIController& screen) {
     kit::glow(spot, place::centre({}, {220, 220}), kWhite.withAlpha(0.3F));
     kit::playWhenShown(kit::icon(spot, "Cloud", "cloud", place::centre({}, {96, 96})).object(), kit::pulse());
     screen.initStatusText = kit::title(waiting, "Status", "Sync.SigningIn", place::bottom({0, 128}, {330, 30}), 17);
+    Button& signIn =
+        kit::labelledButton(waiting, "LogIn", "cloud", "SignIn.SignIn", place::bottom({0, 60}, {180, 50}), kit::kBlue);
+    signIn.onClick(screen, &FacebookUIController::LogWithFacebook);
+    screen.logButton = signIn.object();
     Button& exit = kit::button(panel, "Exit", "Sync.PlayOffline", place::bottom({0, 60}, {180, 50}));
     exit.onClick(screen, &FacebookUIController::ExitWithLocalCopy);
     exit.object().setActive(false);
