@@ -56,10 +56,20 @@ void FacebookUIController::awake() {
 
 bool FacebookUIController::maySignIn() const {
     const FacebookManager* facebook = FacebookManager::Instance();
-    return facebook && !facebook->IsUserLogged() && !facebook->SigningIn();
+    return signInOffered_ && facebook && !facebook->IsUserLogged() && !facebook->SigningIn();
 }
 
-void FacebookUIController::start() { show(logButton, maySignIn()); }
+void FacebookUIController::start() {
+    show(logButton, false);
+    startRoutine(offerSignIn());
+}
+
+// A quick login needs no offer, and the screen stays still.
+Routine FacebookUIController::offerSignIn() {
+    co_await realSeconds(kOfferSignInAfter);
+    signInOffered_ = true;
+    show(logButton, maySignIn());
+}
 
 void FacebookUIController::LogWithFacebook() {
     show(exitButton, false);

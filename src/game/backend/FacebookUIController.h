@@ -25,7 +25,8 @@ public:
 
     Ref<Object> loadingPanel;
     Ref<Text> initStatusText;
-    /// Under the status line while the player may still sign in; a tap starts the sign-in.
+    /// Under the status line once the login has taken a while, and while the player may still sign in; a tap starts
+    /// the sign-in.
     Ref<Object> logButton;
     /// The status line and what moves beside it, hidden while a window asks the player.
     Ref<Object> waiting;
@@ -46,6 +47,8 @@ public:
 
     /// Fireballs.
     static constexpr int kLoginReward = 5;
+    /// Real seconds of waiting before the sign-in is offered.
+    static constexpr float kOfferSignInAfter = 1.5F;
 
     static FacebookUIController* inScene();
     /// One of its windows waits for the player.
@@ -83,6 +86,7 @@ private:
     void onDownloadStep(DataBaseManager::TypeOfRequest request, bool success);
     void onLinked(bool firstTime);
     void onSignIn(bool success);
+    Routine offerSignIn();
     /// While the player may still sign in.
     bool maySignIn() const;
 
@@ -90,6 +94,7 @@ private:
     bool _gift = false;
     /// The reward window waits for the account's progress to be settled.
     bool rewardAfterHandOver_ = false;
+    bool signInOffered_ = false;
 };
 
 } // namespace tc
