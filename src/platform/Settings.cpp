@@ -44,6 +44,7 @@ Fields fieldsOf(Settings& all) {
         {"web_database.name", &all.webDatabaseName},
         {"share.mode", &all.shareMode},
         {"links.store_page", &all.storePage},
+        {"links.share_picture", &all.sharePicture},
         {"links.package_id", &all.packageId},
         {"links.hoops_game", &all.hoopsGamePage},
         {"links.racing_game", &all.racingGamePage},

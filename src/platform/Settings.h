@@ -48,6 +48,8 @@ struct Settings {
     std::string webDatabaseName;
 
     std::string storePage;
+    /// A PNG to go with a share of the game. Empty for the game's own.
+    std::string sharePicture;
     std::string packageId;
     std::string hoopsGamePage;
     std::string racingGamePage;

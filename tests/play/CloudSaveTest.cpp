@@ -1,6 +1,7 @@
 #include "client/BareCaller.h"
 #include "client/FixtureServer.h"
 #include "client/ServerProcess.h"
+#include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
@@ -99,6 +100,73 @@ TEST_F(CloudSave, ProgressOnOneDeviceReachesTheOtherAndAQuitAtTheConflictLosesNe
         EXPECT_FALSE(game.shows(kConflict));
         EXPECT_THAT(game.log(), Not(HasSubstr("desynch")));
     }
+}
+
+TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRewardIsPaidOnce) {
+    const auto withDiamonds = [](const ScratchFolder& device, float diamonds) {
+        SaveClass save = readSave(device);
+        save.diamonds = diamonds;
+        writeSave(device, save);
+        writePreferences(device, R"({"GDPR": 1, "DataMundial": "{\"keyPlayerOnline\": 5}"})");
+    };
+    const auto openWardrobe = [](Playtest& game, const char* tab) {
+        if (game.shows("SettingsWindow/Panel")) game.tap("SettingsWindow/Panel/Close");
+        declineDailyShot(game);
+        game.tap("Hub/Online");
+        game.run("wait 2");
+        game.tap("Card/Wardrobe");
+        game.run("wait 0.6");
+        game.tap(std::string{"Vestuario/Panel/Tabs/"} + tab);
+    };
+    const auto closeWardrobe = [](Playtest& game) {
+        game.tap("Vestuario/Panel/Close");
+        game.run("wait 0.5");
+        game.tap("PanelSelectTeam/Column/Back");
+        game.run("until 3 shown Hub");
+    };
+    withDiamonds(phone, 3000);
+    withDiamonds(tablet, 1600);
+    {
+        TestGame game = start(phone);
+        const int fireballs = balancesOf(game).fireballs;
+        signIn(game, "Create");
+        ASSERT_TRUE(game.shows("LoginGift/Panel/Fireballs")) << game.log();
+        game.tap("LoginGift/Panel/Collect");
+        EXPECT_EQ(balancesOf(game).fireballs, fireballs + 5);
+        EXPECT_EQ(readSave(phone).superShots, static_cast<float>(fireballs + 5));
+        openWardrobe(game, "Kits");
+        game.tap("Kits/Grid/Kit3");
+        game.tap("Kits/Offer/Buy");
+        EXPECT_FALSE(game.shows("Kits/Offer"));
+    }
+    {
+        // The tablet's wardrobe has read what it owns before the account's kits arrive.
+        TestGame game = start(tablet);
+        openWardrobe(game, "Dances");
+        game.tap("Dances/Grid/Dance2");
+        game.tap("Dances/Offer/Buy");
+        closeWardrobe(game);
+        signIn(game, "SignIn");
+        ASSERT_TRUE(game.shows(kConflict)) << game.log();
+        const int fireballs = balancesOf(game).fireballs;
+        keep(game, "KeepLocal", "27", "6");
+        // The account had the social account already.
+        ASSERT_TRUE(game.shows("LoginGift/Panel/Text")) << game.log();
+        EXPECT_EQ(game.text("LoginGift/Panel/Text"),
+                  "You were already registered.\nYou can't receive your reward twice. Sorry!");
+        EXPECT_FALSE(game.shows("LoginGift/Panel/Fireballs"));
+        game.tap("LoginGift/Panel/Collect");
+        EXPECT_EQ(balancesOf(game).fireballs, fireballs);
+        EXPECT_THAT(game.state()["prefs"]["Premium"].get<std::string>(), HasSubstr("[0,3]"));
+        openWardrobe(game, "Kits");
+        game.tap("Kits/Grid/Kit3");
+        EXPECT_FALSE(game.shows("Kits/Offer")) << "the phone's kit is the tablet's too";
+        game.tap("Kits/Grid/Kit5");
+        EXPECT_TRUE(game.shows("Kits/Offer"));
+        closeWardrobe(game);
+    }
+    TestGame game = start(phone);
+    EXPECT_THAT(game.state()["prefs"]["VictoriasAnim"].get<std::string>(), HasSubstr("[0,2]"));
 }
 
 TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadAndThenCompares) {

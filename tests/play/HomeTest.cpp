@@ -4,8 +4,12 @@
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
 
+#include "engine/render/Bitmap.h"
+#include "game/backend/FacebookManager.h"
+
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace tc {
@@ -184,6 +188,34 @@ TEST_F(Home, APlayerWhoHasDoneEverythingSeesFullFigures) {
         // Four first items, fifteen skins, and all that the chests hold.
         EXPECT_EQ(game.text("Figures/Items/Value"), "55/75");
         game.tap("Window/Panel/Close");
+    }
+}
+
+TEST_F(Home, TheSettingsShareTheGamesStorePageWithItsPicture) {
+    writeSave(data, careerSave(2));
+    const std::string settings = data.write("settings.toml", "links.store_page = 'https://store.example/topcorner'");
+    TestGame game{data, {"--scene", "Home", "--settings", settings}};
+    declineDailyShot(game);
+    game.tap("Economy/TopBar/Settings");
+    if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/settings.png", folder);
+    game.tap("SettingsWindow/Panel/Share");
+    game.run("until 3 shown ShareSheet/Panel");
+    game.run("wait 0.4");
+    if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/game-share.png", folder);
+    EXPECT_EQ(game.text("ShareSheet/Panel/Title"), "Play now!");
+    EXPECT_EQ(game.text("ShareSheet/Panel/Text"), "https://store.example/topcorner");
+    EXPECT_TRUE(Bitmap::readPngSize(data.path() + "/share-picture.png"));
+    game.tap("ShareSheet/Panel/Send");
+    game.run("wait 0.5");
+    EXPECT_FALSE(game.shows("ShareSheet"));
+    EXPECT_EQ(eventsNamed(data, "App Share").size(), 1);
+    EXPECT_EQ(eventsNamed(data, "Share").back()["text"], "https://store.example/topcorner");
+}
+
+TEST(GameShare, IsTitledInSpanishOnlyOnASpanishDevice) {
+    EXPECT_EQ(FacebookManager::shareTitle("Spanish"), "¡Juega ahora!");
+    for (const char* language : {"English", "Portuguese", "Catalan", ""}) {
+        EXPECT_EQ(FacebookManager::shareTitle(language), "Play now!") << language;
     }
 }
 

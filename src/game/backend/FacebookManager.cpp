@@ -1,19 +1,27 @@
 #include "game/backend/FacebookManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "game/backend/PlayfabLogger.h"
+#include "platform/Settings.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Sharing.h"
 #include "platform/social/Social.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace tc {
 
 namespace {
 
 constexpr const char* kSignedInKey = "FacebookLogged";
+constexpr const char* kSharePicture = "share-picture.png";
 
 } // namespace
 
@@ -65,6 +73,27 @@ void FacebookManager::FBLogOut() {
 }
 
 void FacebookManager::LogEvent(std::string_view eventName) { analytics().logEvent(eventName); }
+
+std::string_view FacebookManager::shareTitle(std::string_view systemLanguage) {
+    return systemLanguage == "Spanish" ? "¡Juega ahora!" : "Play now!";
+}
+
+void FacebookManager::AppShare() {
+    LogEvent("App Share");
+    std::string picture = settings().sharePicture;
+    if (picture.empty()) {
+        // The splash's goal, written out once for the chooser to read.
+        picture = (std::filesystem::path{device().dataFolder()} / kSharePicture).string();
+        const TexturePtr art = assets::texture("Splash/goal");
+        if (!Bitmap::readPngSize(picture) && (!art || !art->premultipliedPixels().writePng(picture))) {
+            log::error("The picture of the share could not be written as {}", picture);
+        }
+    }
+    if (!sharing().share(
+            {picture, "image/png", settings().storePage, std::string{shareTitle(device().systemLanguage())}})) {
+        log::error("The share chooser did not open");
+    }
+}
 
 void FacebookManager::GetFriends() {
     social().askFriends(guarded(this, [this](const std::string& answer) { RequestFriendsCallback(answer); }));

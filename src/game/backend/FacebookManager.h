@@ -36,6 +36,10 @@ public:
     /// An app event without a value.
     static void LogEvent(std::string_view eventName);
     static void AppInvite() { LogEvent("App Invite"); }
+    /// Offers the store page, with its picture, to whatever app the player picks.
+    static void AppShare();
+    /// The title of the post, in the device's language.
+    static std::string_view shareTitle(std::string_view systemLanguage);
 
     /// Asks for the friends; `HasFriendDataLoaded` tells when they are in.
     void GetFriends();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tc {
 
@@ -53,16 +54,48 @@ void FacebookUIController::awake() {
     show(loadingPanel, !DataSaver::instance || !DataSaver::instance->IsDataLoaded());
 }
 
+bool FacebookUIController::maySignIn() const {
+    const FacebookManager* facebook = FacebookManager::Instance();
+    return signInOffered_ && facebook && !facebook->IsUserLogged() && !facebook->SigningIn();
+}
+
+void FacebookUIController::start() {
+    show(logButton, false);
+    startRoutine(offerSignIn());
+}
+
+// A quick login needs no offer, and the screen stays still.
+Routine FacebookUIController::offerSignIn() {
+    co_await realSeconds(kOfferSignInAfter);
+    signInOffered_ = true;
+    show(logButton, maySignIn());
+}
+
+void FacebookUIController::LogWithFacebook() {
+    show(exitButton, false);
+    show(logButton, false);
+    if (FacebookManager* facebook = FacebookManager::Instance()) facebook->FacebookLogin();
+}
+
+void FacebookUIController::onSignIn(bool /*success*/) {
+    // A player who did not sign in goes on with the login that is under way, and may try again.
+    show(logButton, maySignIn());
+}
+
 void FacebookUIController::onEnable() {
     DataSaver::OnProgressSynchronized.subscribe(*this, &FacebookUIController::onVerdict);
     PlayfabLogger::OnSaveNotFoundInPlayFab.subscribe(*this, &FacebookUIController::onSaveNotFound);
     DataBaseManager::onDBEvent.subscribe(*this, &FacebookUIController::onDownloadStep);
+    PlayfabLogger::OnFacebookLinked.subscribe(*this, &FacebookUIController::onLinked);
+    FacebookManager::OnFacebookLogin.subscribe(*this, &FacebookUIController::onSignIn);
 }
 
 void FacebookUIController::onDisable() {
     DataSaver::OnProgressSynchronized.unsubscribe(*this);
     PlayfabLogger::OnSaveNotFoundInPlayFab.unsubscribe(*this);
     DataBaseManager::onDBEvent.unsubscribe(*this);
+    PlayfabLogger::OnFacebookLinked.unsubscribe(*this);
+    FacebookManager::OnFacebookLogin.unsubscribe(*this);
 }
 
 void FacebookUIController::onSaveNotFound() {
@@ -91,6 +124,7 @@ void FacebookUIController::onDownloadStep(DataBaseManager::TypeOfRequest request
     switch (request) {
     case Request::GET_ID:
         status(success ? "Loading.RetrieveData" : "Loading.SetLogin");
+        if (success) _gift = false;
         // Unknown there: the progress on this device is the only one.
         if (!success) DataSaver::instance->IsProgressSynchronized();
         break;
@@ -194,6 +228,37 @@ void FacebookUIController::ChangesApplied() {
         show(*window, false);
     }
     show(loadingPanel, false);
+    show(logButton, maySignIn());
+    if (std::exchange(rewardAfterHandOver_, false)) ShowFacebookLoginReward();
+}
+
+void FacebookUIController::onLinked(bool firstTime) {
+    _gift = firstTime;
+    // An account that had the social account already may bring its own progress, which is settled first.
+    if (firstTime) {
+        ShowFacebookLoginReward();
+    } else {
+        rewardAfterHandOver_ = true;
+    }
+}
+
+void FacebookUIController::ShowFacebookLoginReward() {
+    if (_gift) {
+        setText(description, localized("Login.GiftText"));
+        setText(buttonText, localized("Button.Collect"));
+    } else {
+        setText(description, localized("Login.AlreadyRegistered") + "\n" + localized("Login.NoSecondReward"));
+        setText(buttonText, localized("Button.Ok"));
+    }
+    show(fireballContainer, _gift);
+    show(loginGift, true);
+}
+
+void FacebookUIController::GiveFacebookReward() {
+    close(loginGift);
+    if (!std::exchange(_gift, false) || !DataSaver::instance) return;
+    DataSaver::instance->superShots += static_cast<float>(kLoginReward);
+    DataSaver::instance->SaveData();
 }
 
 void FacebookUIController::ShowTimeOutWindow() {

@@ -25,6 +25,9 @@ public:
 
     Ref<Object> loadingPanel;
     Ref<Text> initStatusText;
+    /// Under the status line once the login has taken a while, and while the player may still sign in; a tap starts
+    /// the sign-in.
+    Ref<Object> logButton;
     /// The status line and what moves beside it, hidden while a window asks the player.
     Ref<Object> waiting;
     Ref<Object> conflictWindow;
@@ -36,11 +39,23 @@ public:
     Ref<Object> exitButton;
     Column local;
     Column cloud;
+    /// The reward for joining a social account: its picture, its text and its button's.
+    Ref<Object> loginGift;
+    Ref<Object> fireballContainer;
+    Ref<Text> description;
+    Ref<Text> buttonText;
+
+    /// Fireballs.
+    static constexpr int kLoginReward = 5;
+    /// Real seconds of waiting before the sign-in is offered.
+    static constexpr float kOfferSignInAfter = 1.5F;
 
     static FacebookUIController* inScene();
     /// One of its windows waits for the player.
     bool awaitsPlayer() const;
 
+    /// The sign-in button's.
+    void LogWithFacebook();
     /// From the settings: the sign-in, whose result no longer belongs to the login screen.
     void ShowFacebookWindow();
     void ShowConflictWindow();
@@ -56,16 +71,30 @@ public:
     /// After a failed download.
     void ExitWithLocalCopy();
     void TryGetUserFromDB();
+    /// Offers the reward when it is due, and else says why there is none.
+    void ShowFacebookLoginReward();
+    /// Closes the window, and gives the reward if it was due.
+    void GiveFacebookReward();
 
 private:
     void awake() override;
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onVerdict(bool synchronized);
     void onSaveNotFound();
     void onDownloadStep(DataBaseManager::TypeOfRequest request, bool success);
+    void onLinked(bool firstTime);
+    void onSignIn(bool success);
+    Routine offerSignIn();
+    /// While the player may still sign in.
+    bool maySignIn() const;
 
     bool _isCloudSave = false;
+    bool _gift = false;
+    /// The reward window waits for the account's progress to be settled.
+    bool rewardAfterHandOver_ = false;
+    bool signInOffered_ = false;
 };
 
 } // namespace tc

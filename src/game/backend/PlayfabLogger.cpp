@@ -65,8 +65,9 @@ void PlayfabLogger::abandonLogin() {
 void PlayfabLogger::onDeviceLogin(const LoginResult& login) {
     readAccount(login);
     readRecords(login.userData, /*bySocialAccount=*/false);
-    if (social().isSignedIn()) LinkFacebookAccount();
     followUpLogin();
+    // A social sign-in that came while the login was under way.
+    if (social().isSignedIn()) LinkFacebookAccount();
 }
 
 void PlayfabLogger::onFacebookLogin(const LoginResult& login) {
@@ -108,7 +109,8 @@ void PlayfabLogger::followUpLogin() {
 }
 
 void PlayfabLogger::LinkFacebookAccount() {
-    if (AlreadyLoggedWithFacebook || !social().isSignedIn()) return;
+    // A login under way links when it has answered.
+    if (AlreadyLoggedWithFacebook || !social().isSignedIn() || m_loggingToPlayfab) return;
     if (!m_isUserLogged) return LogIn();
     backend().linkSocial(social().token(),
                          guarded(this,
@@ -116,11 +118,15 @@ void PlayfabLogger::LinkFacebookAccount() {
                                      log::info("Playfab Facebook Linked");
                                      AlreadyLoggedWithFacebook = true;
                                      GetUserNick();
+                                     OnFacebookLinked.raise(true);
                                  }),
                          guarded(this, [this](const BackendError& error) { onLinkFailed(error); }));
 }
 
 void PlayfabLogger::onLinkFailed(const BackendError& error) {
+    const bool joinedBefore =
+        error.code == BackendError::kLinkedToAnotherAccount || error.code == BackendError::kAccountAlreadyLinked;
+    if (joinedBefore) OnFacebookLinked.raise(false);
     if (error.code == BackendError::kLinkedToAnotherAccount) {
         log::info("Facebook Account already linked to another account!");
         LoginWithFacebook();

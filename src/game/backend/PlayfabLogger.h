@@ -19,6 +19,9 @@ public:
     inline static Ref<PlayfabLogger> Instance;
     /// A social login has reached an account without a cloud copy.
     inline static Event<> OnSaveNotFoundInPlayFab;
+    /// After a sign-in joined the social account to the player's account, which happens once for each social
+    /// account (true), or found it joined to an account already (false).
+    inline static Event<bool> OnFacebookLinked;
     /// The last login's answer held the record "Save".
     inline static bool DataLoadedFromPlayFab = false;
 

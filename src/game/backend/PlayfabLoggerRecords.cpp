@@ -3,33 +3,22 @@
 #include "game/backend/PlayfabLogger.h"
 #include "game/backend/account/PlayFabSave.h"
 #include "game/core/DataSaver.h"
+#include "game/home/wardrobe/ExtrasVestuario.h"
 #include "platform/backend/Backend.h"
-#include "platform/device/Preferences.h"
-
-#include <nlohmann/json.hpp>
 
 namespace tc {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-/// Adds the account's ids to the device's ownership record under `key`, and the device's to the account's.
-void mergeOwnership(const char* key, std::vector<int>& account) {
-    Json record = Json::parse(prefs().getString(key), nullptr, /*allow_exceptions=*/false);
-    if (!record.is_object()) record = Json{{"idsUnlocked", {0}}, {"idSelected", 0}};
-    std::vector<int> owned{0};
-    if (const auto ids = record.find("idsUnlocked"); ids != record.end()) {
-        try {
-            owned = ids->get<std::vector<int>>();
-        } catch (const Json::exception&) {
-            log::error("The preference \"{}\" holds no list of ids", key);
-        }
-    }
-    if (MeterEnALoQueNoTengaDeB(owned, account)) {
-        record["idsUnlocked"] = owned;
-        prefs().setString(key, record.dump());
-    }
+/// Adds the account's ids to what the device owns of `family`, storing it when it grew, and the device's to the
+/// account's. The wardrobe's own record is the one merged, so that what it shows and later stores holds both. An id
+/// that this game does not offer stays in the account, for the game that sold it, and out of the device's record,
+/// which would not be readable with it.
+void mergeOwnership(ExtrasFamily& family, std::vector<int>& account) {
+    std::vector<int> offered = account;
+    std::erase_if(offered, [&family](int id) { return id < 0 || id >= family.count; });
+    std::vector<int>& owned = family.record().idsUnlocked;
+    if (MeterEnALoQueNoTengaDeB(owned, offered)) family.save();
     MeterEnALoQueNoTengaDeB(account, owned);
 }
 
@@ -73,8 +62,8 @@ void PlayfabLogger::UpdatePlayerData() {
 
 void PlayfabLogger::SyncUserData() {
     if (PlayfabId.empty()) return;
-    mergeOwnership("Premium", userData.EquipPremium);
-    mergeOwnership("VictoriasAnim", userData.Bailes);
+    mergeOwnership(PremiumVestuario::family(), userData.EquipPremium);
+    mergeOwnership(VictoriaVestuario::family(), userData.Bailes);
     UploadUserData();
 }
 

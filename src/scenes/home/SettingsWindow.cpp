@@ -1,6 +1,7 @@
 #include "scenes/home/SettingsWindow.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/backend/FacebookManager.h"
 #include "game/home/menus/SettingsScript.h"
 #include "platform/Settings.h"
 #include "scenes/kit/Kit.h"
@@ -79,7 +80,7 @@ SettingsScript& addAudioSwitches(Object& parent, const Place& where) {
 }
 
 Object& addSettingsWindow(Object& parent) {
-    const kit::Window window = kit::window(parent, "SettingsWindow", "Settings.Title", {300, 334});
+    const kit::Window window = kit::window(parent, "SettingsWindow", "Settings.Title", {300, 385});
     window.addCloseButton();
     SettingsScript& script = addAudioSwitches(window.body, place::band(1, -90, 96, 16));
     script.pauseWindow = window.root;
@@ -97,6 +98,7 @@ Object& addSettingsWindow(Object& parent) {
     Button& games = addLine(window.body, "Games", "trophy", place::band(1, -268.5F, 45, 16));
     script.gpgsButtonImg = addSwitch(games.onClick(script, &SettingsScript::SwitchGoogleLog));
     script.gpStatus = addStatus(games);
+    addLine(window.body, "Share", "megaphone", place::band(1, -319.5F, 45, 16)).onClick(&FacebookManager::AppShare);
 
     if (settings().developer) {
         kit::button(window.body, "Testing", kit::literal("Test benches"), place::bottom({0, -30}, {180, 40}),

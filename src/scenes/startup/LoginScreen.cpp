@@ -45,6 +45,10 @@ void addStatus(Object& canvas, FacebookUIController& screen) {
     kit::glow(spot, place::centre({}, {220, 220}), kWhite.withAlpha(0.3F));
     kit::playWhenShown(kit::icon(spot, "Cloud", "cloud", place::centre({}, {96, 96})).object(), kit::pulse());
     screen.initStatusText = kit::title(waiting, "Status", "Sync.SigningIn", place::bottom({0, 128}, {330, 30}), 17);
+    Button& signIn =
+        kit::labelledButton(waiting, "LogIn", "cloud", "SignIn.SignIn", place::bottom({0, 60}, {180, 50}), kit::kBlue);
+    signIn.onClick(screen, &FacebookUIController::LogWithFacebook);
+    screen.logButton = signIn.object();
     Button& exit = kit::button(panel, "Exit", "Sync.PlayOffline", place::bottom({0, 60}, {180, 50}));
     exit.onClick(screen, &FacebookUIController::ExitWithLocalCopy);
     exit.object().setActive(false);
@@ -108,6 +112,22 @@ void addTimeOut(Object& panel, FacebookUIController& screen) {
     screen.timeOutWindow = window.root;
 }
 
+/// The reward for the first sign-in of a social account. In front, for it comes after the login screen has gone.
+void addLoginGift(Object& canvas, FacebookUIController& screen) {
+    const kit::Window window = kit::window(canvas, "LoginGift", "Login.GiftTitle", {280, 290}, kit::kGold);
+    Object& fireballs = addRect(window.body, "Fireballs", place::top({0, -92}, {120, 90}));
+    kit::glow(fireballs, place::centre({}, {150, 150}), kWhite.withAlpha(0.35F));
+    kit::icon(fireballs, "Icon", "fire", place::centre({-12, 0}, {72, 72}));
+    kit::title(fireballs, "Amount", kit::literal(fmt::format("x{}", FacebookUIController::kLoginReward)),
+               place::centre({40, -24}, {60, 34}), 24);
+    screen.fireballContainer = fireballs;
+    screen.description = kit::sentence(window.body, "Text", kit::literal(), place::band(1, -168, 66, 20), 14);
+    Button& collect = kit::button(window.body, "Collect", kit::literal(), place::bottom({0, 42}, {170, 50}));
+    collect.onClick(screen, &FacebookUIController::GiveFacebookReward);
+    screen.buttonText = collect.face->find("Label")->get<Text>();
+    screen.loginGift = window.root;
+}
+
 /// In front of everything, for it may be asked for from the settings as well as at start-up.
 void addSignInSheet(Object& canvas) {
     const kit::Window window = kit::window(canvas, "SignIn", "SignIn.Title", {300, 330}, kit::kBlue);
@@ -139,6 +159,7 @@ void addLoginScreen(World& world) {
     addCompare(panel, screen);
     addConfirmation(panel, screen);
     addTimeOut(panel, screen);
+    addLoginGift(canvas, screen);
     addSignInSheet(canvas);
 }
 
