@@ -120,6 +120,7 @@ TEST_F(Shop, SellsPacksForDiamondsDownToTheLastOne) {
     EXPECT_EQ(saved.hearts, 170);
     EXPECT_EQ(saved.purchasesDone, 0);
     EXPECT_EQ(eventsNamed(data, "Compras").size(), deals.size());
+    EXPECT_THAT(eventsNamed(data, "Compras").back()["Nick"].get<std::string>(), testing::StartsWith("Guest_"));
 
     // The hub has no banner, and gets its settings button back.
     game.tap("Shop/Header/Close");
