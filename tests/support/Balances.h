@@ -39,6 +39,17 @@ inline std::vector<Json> eventsNamed(const ScratchFolder& data, const std::strin
     return events;
 }
 
+/// Each screen that analytics was told of, oldest first.
+inline std::vector<std::string> screensShown(const ScratchFolder& data) {
+    std::vector<std::string> screens;
+    std::istringstream file{data.read("analytics.jsonl")};
+    for (std::string line; std::getline(file, line);) {
+        const Json event = Json::parse(line);
+        if (event["event"] == "screen_view") screens.push_back(event["screen"]);
+    }
+    return screens;
+}
+
 /// A nervous finger: taps the button, and at once the same spot again.
 inline void doubleTap(Playtest& game, const std::string& path) {
     const Json screen = game.run("ui");
