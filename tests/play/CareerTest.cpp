@@ -175,7 +175,7 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
                restarted["diamonds"].get<double>());
 }
 
-TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStars) {
+TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStarsAndCoinsToDouble) {
     writePreferences(data, R"({"GDPR": 1})");
     start();
     game->run("until 30 scene Level1");
@@ -187,6 +187,12 @@ TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStars) {
     game->run("wait 0.6");
     game->tap("Tutorial/Skip");
     game->run("until 12 shown PrizeWheel/Buttons/Collect");
+    game->run("wait 0.5");
+    game->tap("PrizeWheel/Buttons/Collect", 30);
+    press("Result/Panel/Double");
+    watchVideo(*game);
+    EXPECT_EQ(eventsNamed(data, "Video_coinsX2"),
+              (std::vector<Json>{{{"Completed_levels", 0}, {"Scene", "Level1"}, {"Previous_purchases", 0}}}));
     press("Result/Panel/Collect");
     passAdsUntil(*game, "scene Home");
     EXPECT_EQ(eventsNamed(data, "LevelsInfo").back()["Stars"], 3);

@@ -160,6 +160,8 @@ TEST_F(Shop, PaysForVideosThatAreWatchedToTheEnd) {
         watchVideo(game);
         EXPECT_FALSE(game.shows("PopUp" + reward));
     }
+    EXPECT_EQ(eventsNamed(data, "Video_for_diamonds").size(), 2) << "both diamond videos go by one name";
+    EXPECT_EQ(eventsNamed(data, "Video_for_fireball").size(), 1);
     EXPECT_EQ(readSave(data).diamonds, 38);
     EXPECT_EQ(readSave(data).superShots, 6);
 }
