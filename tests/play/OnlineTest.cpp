@@ -115,6 +115,24 @@ TEST_F(OnlineAlone, TheComputerTakesTheSeatAndTheWholeMatchPaysTheCupOnce) {
     await("scene Home");
 }
 
+TEST_F(OnlineAlone, APlayerWithoutAnOnlineTeamPlaysForOneOfTheirOwn) {
+    DataMundial cup;
+    cup.paisesComprados = {kSpain};
+    stored["DataMundial"] = toJson(cup);
+    writeSave(data, save);
+    writePreferences(data, stored.dump());
+    game.emplace(data);
+    passAdsUntil(*game, "scene Home");
+    game->tap("Hub/Online");
+    game->run("wait 2");
+    game->tap("Map/Europa");
+    game->tap("Content/ESP");
+    game->tap("PopUpAlertaPaisOnline/Panel/Yes");
+    await("shown Cup1");
+    EXPECT_EQ(Json::parse(game->state()["prefs"]["DataMundial"].get<std::string>())["keyPlayerOnline"], kSpain);
+    EXPECT_THAT(eventsNamed(data, "Team"), testing::ElementsAre(Json{{"WorldCup_Online_Team_Played", "Team.Spain"}}));
+}
+
 TEST_F(OnlineAlone, TheGiftExplainsItselfUntilItsPointsAreReachedAndIsGoneOnceAllThreeAreClaimed) {
     start();
     game->tap("Hub/Online");
