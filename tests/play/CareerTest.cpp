@@ -106,6 +106,10 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
     press("Result/Panel/Collect");
     passAdsUntil(*game, "scene Home");
     EXPECT_THAT(saved()["passedLevelsStars"], ElementsAre(ElementsAre(3, 3)));
+    for (const char* step : {"step01", "step02", "step03", "step04"}) EXPECT_EQ(eventsNamed(data, step).size(), 1);
+    EXPECT_THAT(
+        eventsNamed(data, "LevelsInfo"),
+        ElementsAre(Json{{"LevelDone", 1}, {"Stars", 3}, {"Intentos", 1}, {"SessionNumber", 1}, {"DaysPlaying", 0}}));
     const double afterTutorial = saved()["coins"];
     EXPECT_GT(afterTutorial, 0);
 
@@ -116,6 +120,8 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
     press("Result/Panel/Collect");
     passAdsUntil(*game, "scene Home");
     ASSERT_EQ(saved()["passedLevelsStars"][0].size(), 3);
+    EXPECT_EQ(eventsNamed(data, "LevelsInfo").back()["LevelDone"], 2);
+    EXPECT_THAT(screensShown(data), ElementsAre("Home", "Levels", "Home", "Levels", "Home"));
 
     // Two levels of three stars fill the star chest.
     game->tap("Opening/Collect", 10);
@@ -167,6 +173,32 @@ TEST_F(Career, ANewPlayerLearnsWinsFailsBuysAContinueCollectsAMissionAndKeepsItA
     fmt::print("After the restart: stars {}, {} coins, {} hearts, {} diamonds\n", restarted["passedLevelsStars"].dump(),
                restarted["coins"].get<double>(), restarted["hearts"].get<double>(),
                restarted["diamonds"].get<double>());
+}
+
+TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStarsAndCoinsToDouble) {
+    writePreferences(data, R"({"GDPR": 1})");
+    start();
+    game->run("until 30 scene Level1");
+    game->run("until 3 shown Coach");
+    game->run("wait 0.6");
+    game->tap("Coach/Panel/Ok");
+    player->kickAt(kTopRight);
+    game->run("until 3 shown Tutorial/Skip");
+    game->run("wait 0.6");
+    game->tap("Tutorial/Skip");
+    game->run("until 12 shown PrizeWheel/Buttons/Collect");
+    game->run("wait 0.5");
+    game->tap("PrizeWheel/Buttons/Collect", 30);
+    press("Result/Panel/Double");
+    watchVideo(*game);
+    EXPECT_EQ(eventsNamed(data, "Video_coinsX2"),
+              (std::vector<Json>{{{"Completed_levels", 0}, {"Scene", "Level1"}, {"Previous_purchases", 0}}}));
+    press("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(eventsNamed(data, "LevelsInfo").back()["Stars"], 3);
+    EXPECT_EQ(eventsNamed(data, "skip_tutorial02").size(), 1);
+    EXPECT_EQ(eventsNamed(data, "step02").size(), 1);
+    EXPECT_TRUE(eventsNamed(data, "step03").empty());
 }
 
 TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {

@@ -2,6 +2,7 @@
 #include "client/ScriptedPlayer.h"
 #include "client/ServerProcess.h"
 #include "game/worldcup/CupRecords.h"
+#include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
@@ -101,6 +102,10 @@ TEST_F(OnlineAlone, TheComputerTakesTheSeatAndTheWholeMatchPaysTheCupOnce) {
     EXPECT_EQ(won, mine > theirs);
     EXPECT_EQ(mine, std::stoi(game->text("Marcador/Player/Score/Points")));
     EXPECT_EQ(coins(), won ? 3500 : 2500);
+    const std::vector<std::string> ends = eventsStarting(data, won ? "Win_" : "Lose_");
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_THAT(ends[0], testing::MatchesRegex("(Win|Lose)_Against_Bot(Easy|Hard)?"));
+    EXPECT_EQ(screensShown(data).back(), "MundialOnline");
 
     // The computer leaves, and nothing that follows pays again.
     game->run("until 12 shown {}/Panel/Notes/RivalLeft", panel);
@@ -108,6 +113,24 @@ TEST_F(OnlineAlone, TheComputerTakesTheSeatAndTheWholeMatchPaysTheCupOnce) {
     EXPECT_EQ(coins(), won ? 3500 : 2500);
     game->tap(panel + "/Panel/Back");
     await("scene Home");
+}
+
+TEST_F(OnlineAlone, APlayerWithoutAnOnlineTeamPlaysForOneOfTheirOwn) {
+    DataMundial cup;
+    cup.paisesComprados = {kSpain};
+    stored["DataMundial"] = toJson(cup);
+    writeSave(data, save);
+    writePreferences(data, stored.dump());
+    game.emplace(data);
+    passAdsUntil(*game, "scene Home");
+    game->tap("Hub/Online");
+    game->run("wait 2");
+    game->tap("Map/Europa");
+    game->tap("Content/ESP");
+    game->tap("PopUpAlertaPaisOnline/Panel/Yes");
+    await("shown Cup1");
+    EXPECT_EQ(Json::parse(game->state()["prefs"]["DataMundial"].get<std::string>())["keyPlayerOnline"], kSpain);
+    EXPECT_THAT(eventsNamed(data, "Team"), testing::ElementsAre(Json{{"WorldCup_Online_Team_Played", "Team.Spain"}}));
 }
 
 TEST_F(OnlineAlone, TheGiftExplainsItselfUntilItsPointsAreReachedAndIsGoneOnceAllThreeAreClaimed) {
@@ -242,6 +265,11 @@ TEST_F(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
     EXPECT_EQ(host.points("Player"), guest.points("Rival"));
     EXPECT_EQ(host.points("Rival"), guest.points("Player"));
     EXPECT_NE(host.panel(), guest.panel());
+    for (Seat* seat : {&host, &guest}) {
+        const bool won = seat->panel() == "AfterGameWin";
+        EXPECT_THAT(eventsStarting(seat->data, won ? "Win_" : "Lose_"),
+                    testing::ElementsAre(won ? "Win_Against_Player" : "Lose_Against_Player"));
+    }
     host.game->run("wait 2");
     guest.game->run("wait 2");
     EXPECT_EQ(host.coins(), host.panel() == "AfterGameWin" ? 3500 : 2500);

@@ -120,6 +120,7 @@ TEST_F(Shop, SellsPacksForDiamondsDownToTheLastOne) {
     EXPECT_EQ(saved.hearts, 170);
     EXPECT_EQ(saved.purchasesDone, 0);
     EXPECT_EQ(eventsNamed(data, "Compras").size(), deals.size());
+    EXPECT_THAT(eventsNamed(data, "Compras").back()["Nick"].get<std::string>(), testing::StartsWith("Guest_"));
 
     // The hub has no banner, and gets its settings button back.
     game.tap("Shop/Header/Close");
@@ -159,6 +160,8 @@ TEST_F(Shop, PaysForVideosThatAreWatchedToTheEnd) {
         watchVideo(game);
         EXPECT_FALSE(game.shows("PopUp" + reward));
     }
+    EXPECT_EQ(eventsNamed(data, "Video_for_diamonds").size(), 2) << "both diamond videos go by one name";
+    EXPECT_EQ(eventsNamed(data, "Video_for_fireball").size(), 1);
     EXPECT_EQ(readSave(data).diamonds, 38);
     EXPECT_EQ(readSave(data).superShots, 6);
 }

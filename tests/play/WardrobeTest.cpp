@@ -185,6 +185,8 @@ TEST_F(Wardrobe, SellsKitsAndDancesForDiamondsFromTheOnlineTeam) {
         game.tap("Kits/Offer/Buy");
         EXPECT_TRUE(game.shows("Shop")) << "one diamond short opens the shop";
         EXPECT_EQ(balancesOf(game).diamonds, 0);
+        EXPECT_EQ(eventsNamed(data, "PremiumEquipPurchased").size(), 1);
+        EXPECT_EQ(eventsNamed(data, "BailePurchased").size(), 1);
         game.tap("Shop/Header/Close");
 
         game.tap("Kits/Grid/Kit0");

@@ -1,5 +1,6 @@
 #include "client/ScriptedPlayer.h"
 #include "game/worldcup/CupRecords.h"
+#include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedCup.h"
 #include "support/PreparedSave.h"
@@ -128,6 +129,8 @@ TEST_F(WorldCup, TheFeeIsPaidOnceTheFirstTeamIsFreeAndTheNextIsBought) {
     EXPECT_FALSE(game->ask("tap PopUpSeguroCompra/Panel/No")["ok"]) << "the shop should have opened over the window";
     EXPECT_EQ(balance("coins"), 0);
     EXPECT_THAT(cup().paisesComprados, ElementsAre(2, kSpain));
+    EXPECT_THAT(eventsNamed(data, "Team"), ElementsAre(Json{{"WorldCup_Team_FirstChoice", "Team.Egypt"}},
+                                                       Json{{"WorldCup_Team_Bought", "Team.Spain"}}));
 }
 
 TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
@@ -185,7 +188,9 @@ TEST_F(WorldCup, ADrawCanBeReplayedAndGivingUpLeadsOutOfTheGroupsAndIntoACleanCu
     game->tap("Pause/Panel/GiveUp");
     await("shown PopUpEliminado");
     EXPECT_EQ(cup().PlayerGroupResults.at(11), "0 - 300");
-    EXPECT_THAT(data.read("analytics.jsonl"), HasSubstr(R"("Round_eliminted":"Liguilla")"));
+    EXPECT_THAT(eventsNamed(data, "WorldCup_Match_Retry"),
+                ElementsAre(Json{{"Round_Lose", "Liguilla"}, {"Diamonds_Spent", 50}}));
+    EXPECT_THAT(eventsNamed(data, "WorldCup"), ElementsAre(Json{{"Round_eliminted", "Liguilla"}}));
 
     game->tap("PopUpEliminado/Panel/Continue");
     openPanel();
@@ -210,6 +215,7 @@ TEST_F(WorldCup, ALevelKnockoutMatchGoesToSuddenDeathAndItsLoserIsOut) {
     await("shown PopUpEliminado");
     EXPECT_FALSE(cup().mundialEmpezado);
     EXPECT_EQ(cup().semisTeams.at(playersEntry(before) / 2), nextRival(before));
+    EXPECT_THAT(eventsNamed(data, "WorldCup"), ElementsAre(Json{{"Round_eliminted", "Cuartos"}}));
 }
 
 TEST_F(WorldCup, TheWinnersChestPaysOneWholeBundleHoweverOftenItIsPressed) {
@@ -297,6 +303,8 @@ TEST_F(WorldCup, AGoodPlayerGoesFromThePickerToTheTrophyAndStartsAgain) {
         goHome("AfterGameWin");
     }
     await("shown PopUpGanador");
+    EXPECT_THAT(eventsNamed(data, "WorldCup"), ElementsAre(Json{{"Round_eliminted", "Winner"}}));
+    EXPECT_THAT(eventsNamed(data, "Team"), ElementsAre(Json{{"WorldCup_Team_Played", "Team.Spain"}}));
     emptyChest();
     openPanel();
     startCupAsSpain();

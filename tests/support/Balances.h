@@ -39,6 +39,28 @@ inline std::vector<Json> eventsNamed(const ScratchFolder& data, const std::strin
     return events;
 }
 
+/// The name of each analytics event whose name starts so, oldest first.
+inline std::vector<std::string> eventsStarting(const ScratchFolder& data, std::string_view prefix) {
+    std::vector<std::string> names;
+    std::istringstream file{data.read("analytics.jsonl")};
+    for (std::string line; std::getline(file, line);) {
+        const std::string name = Json::parse(line)["event"];
+        if (name.starts_with(prefix)) names.push_back(name);
+    }
+    return names;
+}
+
+/// Each screen that analytics was told of, oldest first.
+inline std::vector<std::string> screensShown(const ScratchFolder& data) {
+    std::vector<std::string> screens;
+    std::istringstream file{data.read("analytics.jsonl")};
+    for (std::string line; std::getline(file, line);) {
+        const Json event = Json::parse(line);
+        if (event["event"] == "screen_view") screens.push_back(event["screen"]);
+    }
+    return screens;
+}
+
 /// A nervous finger: taps the button, and at once the same spot again.
 inline void doubleTap(Playtest& game, const std::string& path) {
     const Json screen = game.run("ui");
