@@ -87,6 +87,7 @@ private:
 
     void CheckIfTeamReset();
     void CheckLeaderboardsCurrentVersion();
+    void KeepTeamWithinTheSeason();
     void CheckIfAppearOnLeaderboard() const;
     void CheckIfLeaderboardVersionHasChanged();
     Routine NewSeason();

@@ -1,7 +1,13 @@
 // What a login finds out about the season, and the change from one season to the next.
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
 #include "game/backend/PlayfabLogger.h"
+#include "game/backend/PlayfabRewardsChecker.h"
 #include "game/core/DataSaver.h"
 #include "game/core/GlobalDateTime.h"
+#include "game/worldcup/GameManager.h"
+#include "game/worldcup/online/MundialOnlineHome.h"
+#include "game/worldcup/online/PlayfabLeaderboards.h"
 #include "game/worldcup/online/PlayfabScores.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/Preferences.h"
@@ -14,6 +20,12 @@ namespace {
 
 constexpr const char* kSeasonSeenKey = "LeaderboardsVersion";
 constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+/// The home screen reads the World Cup record only when a panel opens.
+int storedOnlineTeam() {
+    if (prefs().has(GameManager::kCupKey)) GameManager::LoadDataMundial();
+    return gameManager().dataMundial.keyPlayerOnline;
+}
 
 } // namespace
 
@@ -32,8 +44,23 @@ void PlayfabLogger::CheckLeaderboardsCurrentVersion() {
     ask(kCountryScoreStatistic, [this](const Leaderboard& board) { CountryScoreVersion = board.version; });
     ask(kScoreStatistic, [this](const Leaderboard& board) {
         ScoreVersion = board.version;
+        if (board.nextReset > 0) {
+            const double left = static_cast<double>(board.nextReset) - GlobalDateTime::GetOnlineDateTime().toUnix();
+            PlayfabLeaderboards::DaysLeft = daysLeftInSeason(left);
+        }
+        KeepTeamWithinTheSeason();
         CheckIfLeaderboardVersionHasChanged();
     });
+}
+
+void PlayfabLogger::KeepTeamWithinTheSeason() {
+    // A team picked on this device in a season that has not ended, but that the backend never heard of: a pick
+    // made before the account existed, or whose report failed. Only a season's end asks for a new one.
+    const int seen = prefs().getInt(kSeasonSeenKey, -1);
+    if (TeamChosen || !isTeamKey(storedOnlineTeam())) return;
+    if (seen != -1 && seen != ScoreVersion) return;
+    TeamChosen = true;
+    PlayfabScores::SelectedCoutryToPlayfab();
 }
 
 void PlayfabLogger::CheckIfAppearOnLeaderboard() const {
@@ -50,7 +77,31 @@ void PlayfabLogger::CheckIfLeaderboardVersionHasChanged() {
 Routine PlayfabLogger::NewSeason() {
     // The rewards go to whichever copy of the progress the player keeps.
     co_await until([this] { return uploads_ != Uploads::None; });
+    co_await until(
+        [] { return PlayfabRewardsChecker::CountryRewardChecked && PlayfabRewardsChecker::PlayerRewardChecked; });
 
+    // The windows wait for the player to open the online panel; a window gone with its scene counts as closed.
+    if (PlayfabRewardsChecker::MyPrevScore >= 1) {
+        co_await until([] { return MundialOnlineHome::Instance && PlayfabRewardsChecker::Instance; });
+        const auto shownWhile = [](Ref<Object> window) {
+            return until([window] { return !window || !window->activeSelf(); });
+        };
+        const Ref<MundialOnlineHome> home = MundialOnlineHome::Instance;
+        if (home->PopUpNewSeason) {
+            home->PopUpNewSeason->setActive(true);
+            co_await shownWhile(home->PopUpNewSeason);
+        }
+        if (PlayfabRewardsChecker::Instance) PlayfabRewardsChecker::Instance->GiveCountryReward(true);
+        if (home) co_await shownWhile(home->PopUpCountryReward);
+        if (PlayfabRewardsChecker::Instance) PlayfabRewardsChecker::Instance->GivePlayerReward();
+        if (home) co_await shownWhile(home->PopUpPlayerReward);
+    }
+
+    // The old season's team is gone with it, and the picker asks for this season's.
+    if (!TeamChosen && storedOnlineTeam() != -1) {
+        gameManager().dataMundial.keyPlayerOnline = -1;
+        GameManager::SaveDataMundial();
+    }
     prefs().setInt(PlayfabScores::kGiftsKey, 0);
     PlayfabScores::PremiosDadosEnEstaTemporada = 0;
     PlayfabScores::CurrentScore = -1;

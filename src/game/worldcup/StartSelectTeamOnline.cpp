@@ -21,7 +21,9 @@ namespace tc {
 void StartSelectTeam::ShowForOnline() {
     onlineMode = true;
     ShowComun();
-    if (!isTeamKey(gameManager().dataMundial.keyPlayerOnline)) return;
+    // A new season starts the teams over, and the player picks one again.
+    const bool teamChosen = !PlayfabLogger::Instance || PlayfabLogger::Instance->TeamChosen;
+    if (!teamChosen || !isTeamKey(gameManager().dataMundial.keyPlayerOnline)) return;
 
     mapaMundi->object().setActive(false);
     mascota->object().setActive(false);
@@ -44,6 +46,7 @@ void StartSelectTeam::ChangeToOnlineView() {
 
     gameManager().dataMundial.keyPlayerOnline = keyEquipoSelect;
     GameManager::SaveDataMundial();
+    PlayfabScores::SelectedCoutryToPlayfab();
     reportTeam("WorldCup_Online_Team_Played", keyEquipoSelect);
     listing_.stop();
     startRoutine(HideMapaMundi());

@@ -1,5 +1,6 @@
 #include "scenes/online/OnlinePanel.h"
 
+#include "game/backend/PlayfabRewardsChecker.h"
 #include "game/core/LevelLoader.h"
 #include "game/home/economy/AnimacionCobrar.h"
 #include "game/worldcup/StartSelectTeam.h"
@@ -8,6 +9,7 @@
 #include "scenes/home/Economy.h"
 #include "scenes/home/RewardIcons.h"
 #include "scenes/home/shop/Goods.h"
+#include "scenes/online/Leaderboards.h"
 #include "scenes/online/Performer.h"
 #include "scenes/online/TeamView.h"
 #include "scenes/worldcup/CupLook.h"
@@ -152,6 +154,10 @@ OnlinePanel addOnlinePanel(Object& canvas, StartSelectTeam& picker, const Econom
     addSearch(online, economy);
     addConnectionError(online);
     addGiftWindows(online, picker);
+    addSeasonWindows(online);
+    addLeaderboards(online, leaderboard);
+    // Last season's places are looked up as soon as the home screen is up.
+    addRect(canvas, "RewardsChecker").add<PlayfabRewardsChecker>();
     return {online, leaderboard, addRect(panel, "Season")};
 }
 

@@ -12,7 +12,7 @@ struct Economy;
 
 struct OnlinePanel {
     MundialOnlineHome& home;
-    /// Does nothing until the scene binds it.
+    /// Opens the ranking.
     Button& leaderboardButton;
     /// An empty layer over the whole screen, which shows for as long as the panel does.
     Object& windows;

@@ -14,6 +14,7 @@ namespace tc {
 class AnimacionCobrar;
 class Button;
 class FlagsChanger;
+class Image;
 class LevelLoader;
 class StartSelectTeam;
 class Text;
@@ -62,6 +63,8 @@ public:
     // The windows that the seasons open.
     Ref<Object> PopUpRegalitosInfo, PopUpRegalito, PopUpNewSeason, PopUpCountryReward, PopUpPlayerReward;
     Ref<Text> PopUpRegalitosInfoText, PopUpRegalitoText, PopUpCountryRewardText, PopUpPlayerRewardText;
+    /// The cosmetic that the country has won.
+    Ref<Image> PopUpCountryRewardPicture;
 
     /// The player wants the hub back.
     Event<> leaving;

@@ -51,6 +51,17 @@ void PlayfabScores::WinMatch() {
 
 void PlayfabScores::LoseAgainstBot(int rivalTeam) { report(rivalTeam, true); }
 
+void PlayfabScores::SelectedCoutryToPlayfab() {
+    const int team = gameManager().dataMundial.keyPlayerOnline;
+    if (!isTeamKey(team)) return;
+    backend().updateStatistic(
+        kCountryStatistic, team + 1,
+        [] {
+            if (PlayfabLogger::Instance) PlayfabLogger::Instance->TeamChosen = true;
+        },
+        logBackendError);
+}
+
 void PlayfabScores::GetPointsOnceAfterLogin() {
     if (CurrentScore >= 0) return;
     const Ref<PlayfabLogger> account = PlayfabLogger::Instance;

@@ -24,6 +24,8 @@ struct PlayfabScores {
     /// The computer rival's country has won the cup's points.
     static void LoseAgainstBot(int rivalTeam);
 
+    /// Tells the backend the player's online team for this season.
+    static void SelectedCoutryToPlayfab();
     /// From the statistics of the login, once they are there.
     static void GetPointsOnceAfterLogin();
     /// The season points that the next gift asks, or -1 once all three are claimed.

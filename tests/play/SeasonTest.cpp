@@ -1,0 +1,169 @@
+#include "client/BareCaller.h"
+#include "client/ServerProcess.h"
+#include "game/worldcup/CupRecords.h"
+#include "platform/backend/SecretFile.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace tc {
+
+namespace {
+
+constexpr int kSpain = 5;
+/// The points of the richest cup's win.
+constexpr int kBestCupPoints = 40;
+
+/// One player on the real server, who plays, leaves and comes back across a season's end.
+class Seasons : public testing::Test {
+protected:
+    Seasons() {
+        SaveClass save = careerSave(3);
+        writeSave(data, save);
+        DataMundial cup;
+        cup.keyPlayerOnline = kSpain;
+        cup.paisesComprados = {kSpain};
+        writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", 1}, {"DataMundial", toJson(cup)}}.dump());
+    }
+
+    void launch() {
+        game.emplace(data, std::vector<std::string>{"--server", server.url()});
+        passAdsUntil(*game, "scene Home");
+        game->run("wait 2");
+    }
+
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("SEASON_SHOTS")) game->run("shot {}/{}.png", folder, name);
+    }
+
+    /// As the game's own account, whose team the game has reported: three wins of the richest cup.
+    void winAsTheGame() {
+        std::optional<std::string> device;
+        for (const auto& file : std::filesystem::directory_iterator{data.path()})
+            if (file.path().string().ends_with(".device-id")) device = SecretFile{file.path().string()}.read();
+        ASSERT_TRUE(device);
+        BareCaller caller{server.port()};
+        const auto login = caller.ask(call::LoginWithDevice{*device});
+        ASSERT_TRUE(login);
+        for (int win = 0; win < 3; ++win)
+            ASSERT_TRUE(
+                caller.ask(call::PlayerScoreUp{.score = kBestCupPoints, .country = kSpain}, login->sessionToken));
+    }
+
+    int owned(const char* currency) { return game->state()["player"][currency]; }
+
+    ServerProcess server;
+    ScratchFolder data;
+    std::optional<TestGame> game;
+};
+
+TEST_F(Seasons, ASeasonTurnsOverWithBothBoardsBothRewardsPaidOnceTheGiftsResetAndTheTeamAskedAgain) {
+    launch();
+    winAsTheGame();
+    game.reset();
+    launch();
+
+    // This season's boards: Spain leads the countries, and the player leads the players.
+    game->tap("Hub/Online");
+    passAdsUntil(*game, "shown Cup1");
+    game->tap("Player/Card/Leaderboard");
+    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
+    game->run("wait 1");
+    shot("countries");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Name"), "Spain");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "120");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row1/Points"), "0");
+    EXPECT_TRUE(game->shows("PopUpLeaderboards/Panel/Table/List/Content/Row0/Highlight"));
+    EXPECT_FALSE(game->shows("PopUpLeaderboards/Panel/Table/List/Content/Row32"));
+    EXPECT_THAT(game->text("PopUpLeaderboards/Panel/Clock/RestingTimeText"), testing::HasSubstr("7"));
+
+    game->tap("PopUpLeaderboards/Panel/Players");
+    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
+    shot("players");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Place"), "1.");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "120");
+    EXPECT_TRUE(game->shows("PopUpLeaderboards/Panel/Table/List/Content/Row0/Highlight"));
+
+    game->tap("PopUpLeaderboards/Panel/Rewards");
+    game->run("wait 0.5");
+    shot("rewards-players");
+    EXPECT_TRUE(game->shows("PopUpLeaderboards/Panel/RewardsIndividual"));
+    game->tap("PopUpLeaderboards/Panel/Rewards");
+    game->run("wait 0.5");
+    shot("rewards-countries");
+    EXPECT_TRUE(game->shows("PopUpLeaderboards/Panel/RewardsPaises"));
+    game.reset();
+
+    server.turnSeason();
+    launch();
+    const int hearts = owned("hearts");
+    const int diamonds = owned("diamonds");
+    game->tap("Hub/Online");
+    game->run("until 5 shown PopUpNewSeason/Panel");
+    game->run("wait 1");
+    shot("new-season");
+    game->tap("PopUpNewSeason/Panel/Ok");
+    game->run("until 5 shown PopUpCountryReward/Panel");
+    game->run("wait 1");
+    shot("country-reward");
+    EXPECT_THAT(game->text("PopUpCountryReward/Panel/Words"), testing::HasSubstr("Spain"));
+    game->tap("PopUpCountryReward/Panel/Ok");
+    game->run("until 5 shown PopUpPlayerReward/Panel");
+    game->run("wait 1");
+    shot("player-reward");
+    EXPECT_EQ(owned("diamonds"), diamonds + 3000);
+    EXPECT_EQ(owned("hearts"), hearts + 50);
+
+    // Closed with the window open: the next run shows it again, and pays nothing more.
+    game.reset();
+    launch();
+    game->tap("Hub/Online");
+    game->run("until 5 shown PopUpNewSeason/Panel");
+    game->tap("PopUpNewSeason/Panel/Ok");
+    game->run("until 5 shown PopUpCountryReward/Panel");
+    game->tap("PopUpCountryReward/Panel/Ok");
+    game->run("until 5 shown PopUpPlayerReward/Panel");
+    EXPECT_EQ(owned("diamonds"), diamonds + 3000);
+    game->tap("PopUpPlayerReward/Panel/Collect");
+    game->run("wait 1");
+    // The new season asks for a team again.
+    EXPECT_FALSE(game->shows("Cup1"));
+
+    // The next run has nothing more to show or pay. The player picks his team again, and finds last season's
+    // board where he left it, and this season's empty.
+    game.reset();
+    launch();
+    game->tap("Hub/Online");
+    game->run("wait 2");
+    EXPECT_FALSE(game->shows("PopUpNewSeason/Panel"));
+    EXPECT_EQ(owned("diamonds"), diamonds + 3000);
+    EXPECT_FALSE(game->shows("Cup1"));
+    game->tap("Map/Europa");
+    game->run("until 3 shown Content/ESP");
+    game->tap("Content/ESP");
+    game->run("until 3 shown PopUpAlertaPaisOnline/Panel/Yes");
+    game->run("wait 0.5");
+    game->tap("PopUpAlertaPaisOnline/Panel/Yes");
+    passAdsUntil(*game, "shown Cup1");
+    EXPECT_EQ(game->text("Season/Bar/Points"), "0 / 100") << "the gifts start over";
+    game->tap("Player/Card/Leaderboard");
+    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "0");
+    game->tap("PopUpLeaderboards/Panel/Season");
+    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
+    game->run("wait 1");
+    shot("last-season");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Season/Face/Label"), "Last season");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "120");
+    game->tap("PopUpLeaderboards/Panel/Players");
+    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
+    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "120");
+}
+
+} // namespace
+
+} // namespace tc
