@@ -146,13 +146,13 @@ OnlinePanel addOnlinePanel(Object& canvas, StartSelectTeam& picker, const Econom
     picker.onlineControl = online;
 
     addTeamChange(online);
-    Button& leaderboard = addTeamView(picker, online);
+    const TeamView view = addTeamView(picker, online);
     addTeamWarning(picker);
     addCoinsVideo(online, economy.videoAds);
     addSearch(online, economy);
     addConnectionError(online);
     addGiftWindows(online, picker);
-    return {online, leaderboard, addRect(panel, "Season")};
+    return {online, view.leaderboard, addRect(panel, "Season"), view.modelHead};
 }
 
 } // namespace tc
