@@ -79,7 +79,9 @@ protected:
 
     ScratchFolder data;
     SaveClass save = careerSave(3);
-    Json stored{{"GDPR", 1}, {"DayDailyShot", 1}};
+    Json stored{{"GDPR", 1},
+                {"DayDailyShot", 1},
+                {"Pelos", toJson(Pelo{.PeloName = "spikes", .Color = Color::hex(0xE8C14A), .UseColor = true})}};
     std::optional<TestGame> game;
 };
 

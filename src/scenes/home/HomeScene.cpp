@@ -118,12 +118,27 @@ void connectOnline(MainMenuSelect& hub, MundialOnlineHome& online) {
     online.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
 }
 
+/// Puts the player's head cosmetic on a figure whenever it shows, before the wardrobe's own figure has woken.
+class DressedWhenShown final : public Component {
+public:
+    Ref<RewardsDresser> dresser;
+
+private:
+    void onEnable() override {
+        if (!dresser) return;
+        dresser->RemoveRewards(false);
+        dresser->InstanciateMyRewards();
+    }
+};
+
 void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub, StartSelectTeam& picker,
                         Object& onlineHead) {
     CustomizationManager& wardrobe = addWardrobe(
         home.canvas, home.economy, {{picker.CamisetaOnline, picker.PantalonesOnline, picker.CalcetinesOnline}});
-    // The online panel's footballer wears what the wardrobe's does.
-    wardrobe.object().require<RewardsDresser>().PlayersHeadEnd.emplace_back(onlineHead);
+    // The online panel's footballer wears what the wardrobe's does, from the moment he shows.
+    auto& dresser = wardrobe.object().require<RewardsDresser>();
+    dresser.PlayersHeadEnd.emplace_back(onlineHead);
+    onlineHead.add<DressedWhenShown>().dresser = dresser;
     Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
     tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
         .onClick(bottom.window, &BotWindowScript::closeWindow);

@@ -68,7 +68,7 @@ TeamView addPlayer(Object& view, StartSelectTeam& picker, MundialOnlineHome& onl
     kit::iconButton(card, "ChangeTeam", "swap", place::bottomLeft({33, 31}, {44, 44}))
         .onClick(*online.PopUpCambiarEquipoOnline, &Object::setActive, true);
     Button& leaderboard = kit::labelledButton(card, "Leaderboard", "trophy", "Online.Ranking",
-                                              place::bottomRight({-75, 31}, {128, 44}), kit::kGold);
+                                              place::bottomRight({-58, 31}, {92, 44}), kit::kGold);
     kit::labelOf(leaderboard).style.wraps = false;
     return {leaderboard, head};
 }
