@@ -1,6 +1,7 @@
 #include "client/LossyRelay.h"
 #include "client/ScriptedPlayer.h"
 #include "client/ServerProcess.h"
+#include "game/home/wardrobe/WardrobeRecords.h"
 #include "game/worldcup/CupRecords.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
@@ -79,7 +80,9 @@ protected:
 
     ScratchFolder data;
     SaveClass save = careerSave(3);
-    Json stored{{"GDPR", 1}, {"DayDailyShot", 1}};
+    Json stored{{"GDPR", 1},
+                {"DayDailyShot", 1},
+                {"Pelos", toJson(Pelo{.PeloName = "spikes", .Color = Color::hex(0xE8C14A), .UseColor = true})}};
     std::optional<TestGame> game;
 };
 
@@ -165,13 +168,22 @@ TEST_F(OnlineAlone, TheGiftExplainsItselfUntilItsPointsAreReachedAndIsGoneOnceAl
 /// One of two players who meet through the real server.
 struct Seat {
     /// `roomsPort` leads the room service's packets another way than the server's own port.
+    /// Each wears a cosmetic of his own: the host a hair style, the guest a season's cap and a premium kit.
     Seat(const ServerProcess& server, int team, int roomsPort = 0) {
         SaveClass save = careerSave(3);
         save.coins = 3000;
         writeSave(data, save);
         DataMundial cup;
         cup.keyPlayerOnline = team;
-        writePreferences(data, Json{{"GDPR", 1}, {"DayDailyShot", 1}, {"DataMundial", toJson(cup)}}.dump());
+        const bool spain = team == kSpain;
+        const Pelo cosmetic{.PeloName = spain ? "afro" : "capitan", .Color = Color::hex(0xC8452B), .UseColor = spain};
+        const Adquisitions kits{.idsUnlocked = {0, 3}, .idSelected = spain ? 0 : 3};
+        writePreferences(data, Json{{"GDPR", 1},
+                                    {"DayDailyShot", 1},
+                                    {"DataMundial", toJson(cup)},
+                                    {"Pelos", toJson(cosmetic)},
+                                    {"Premium", toJson(kits)}}
+                                   .dump());
         std::vector<std::string> flags{"--server", server.url()};
         if (roomsPort != 0) {
             const std::string settings = data.file("settings.toml");
@@ -228,9 +240,16 @@ protected:
 
     /// Both play on for this many seconds at most, each as in `Seat::play`.
     void playFor(int steps) {
+        bool seenEnding = false;
         for (int step = 0; step < steps && !(host->game->shows("Result") && guest->game->shows("Result")); ++step) {
             host->play();
             guest->play();
+            const char* folder = std::getenv("ONLINE_SHOTS");
+            if (folder && !seenEnding && host->game->shows("RivalAfterGame")) {
+                seenEnding = true;
+                host->game->run("wait 0.6");
+                host->game->run("shot {}/ending-together.png", folder);
+            }
         }
     }
 
@@ -263,6 +282,10 @@ TEST_F(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
     playFor(600);
     ASSERT_TRUE(host.game->shows("Result") && guest.game->shows("Result")) << host.game->log() << guest.game->log();
     EXPECT_EQ(host.points("Player"), guest.points("Rival"));
+    // Each wears his own head cosmetic, and sees the other's on the rival's figure.
+    EXPECT_TRUE(host.game->shows("afro"));
+    EXPECT_TRUE(host.game->shows("capitan")) << host.game->log();
+    EXPECT_TRUE(guest.game->shows("afro")) << guest.game->log();
     EXPECT_EQ(host.points("Rival"), guest.points("Player"));
     EXPECT_NE(host.panel(), guest.panel());
     for (Seat* seat : {&host, &guest}) {

@@ -54,10 +54,10 @@ protected:
         both([] { return false; }, 6);
     }
 
-    /// The game's log comes in behind its answers.
+    /// The game's log comes in behind its answers, and a busy machine may hold the call up for some seconds.
     void expectDropped(const std::string& why) {
         const std::string line = "Dropped the rival's call " + why;
-        for (int wait = 0; wait < 200 && game->log().find(line) == std::string::npos; ++wait) {
+        for (int wait = 0; wait < 600 && game->log().find(line) == std::string::npos; ++wait) {
             game->run("wait 0");
             engine.runFrame(0);
             std::this_thread::sleep_for(std::chrono::milliseconds{10});
@@ -160,7 +160,7 @@ TEST_F(RivalsWord, ALevelScoreAtTheWhistlePlaysOnUntilTheNextGoalDecides) {
 
     // The rival asks for a rematch that the player cannot pay for.
     say({"SendRematch"});
-    EXPECT_TRUE(game->shows("AfterGameLose/Panel/Notes/RivalWants"));
+    EXPECT_TRUE(both([this] { return game->shows("AfterGameLose/Panel/Notes/RivalWants"); }));
     game->tap("AfterGameLose/Panel/Rematch");
     game->run("until 2 shown WarningNoCoins/Panel");
     game->run("wait 0.5");

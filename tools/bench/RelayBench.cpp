@@ -118,6 +118,7 @@ int main() {
     std::size_t sent = 0;
     const double gap = kCallMilliseconds / (2 * kMatches);
     const double start = steadyMilliseconds();
+    const Schedule before = schedule(server.pid());
     while (steadyMilliseconds() < start + kPlayMilliseconds) {
         for (; start + gap * static_cast<double>(sent) < steadyMilliseconds(); ++sent) {
             crowd.players[sent % crowd.players.size()].send(
@@ -126,11 +127,16 @@ int main() {
         crowd.listen(1);
     }
     while (crowd.delays.size() < sent && steadyMilliseconds() < start + kPlayMilliseconds + 2000) crowd.listen(10);
+    const Schedule after = schedule(server.pid());
 
     fmt::print("{} matches: {} of {} calls arrived, {} disconnections\n", kMatches, crowd.delays.size(), sent,
                crowd.disconnections);
     fmt::print("Delay: median {:.2f} ms, 99th {:.2f} ms, worst {:.2f} ms\n", percentile(crowd.delays, 0.5),
                percentile(crowd.delays, 0.99), percentile(crowd.delays, 1));
+    // When the machine is busy, the delay is mostly the server waiting for a core rather than working.
+    fmt::print("The server ran {:.0f} ms and waited {:.0f} ms for a core, in {:.0f} ms of play\n",
+               after.runMilliseconds - before.runMilliseconds, after.waitMilliseconds - before.waitMilliseconds,
+               steadyMilliseconds() - start);
     fmt::print("The server's peak memory: {:.0f} MB\n", peakMegabytes(server.pid()));
     return server.stop();
 }

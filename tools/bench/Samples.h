@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,27 @@ inline double peakMegabytes(int pid) {
         if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+/// What the scheduler says of a process's threads so far: how long they ran, and how long they were ready to run but
+/// waited for a core.
+struct Schedule {
+    double runMilliseconds = 0;
+    double waitMilliseconds = 0;
+};
+
+inline Schedule schedule(int pid) {
+    Schedule total;
+    std::error_code missing;
+    for (const auto& task : std::filesystem::directory_iterator{"/proc/" + std::to_string(pid) + "/task", missing}) {
+        std::ifstream stat{task.path() / "schedstat"};
+        double run = 0;
+        double wait = 0;
+        stat >> run >> wait;
+        total.runMilliseconds += run / 1e6;
+        total.waitMilliseconds += wait / 1e6;
+    }
+    return total;
 }
 
 } // namespace tc

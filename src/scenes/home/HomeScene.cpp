@@ -14,6 +14,7 @@
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/ScrollMagnet.h"
 #include "game/home/wardrobe/CustomizationManager.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/offline/TournamentController.h"
 #include "game/worldcup/online/MundialOnlineHome.h"
@@ -117,9 +118,27 @@ void connectOnline(MainMenuSelect& hub, MundialOnlineHome& online) {
     online.leaving.subscribe(hub, &MainMenuSelect::AtrasDesdeMundial);
 }
 
-void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub, StartSelectTeam& picker) {
+/// Puts the player's head cosmetic on a figure whenever it shows, before the wardrobe's own figure has woken.
+class DressedWhenShown final : public Component {
+public:
+    Ref<RewardsDresser> dresser;
+
+private:
+    void onEnable() override {
+        if (!dresser) return;
+        dresser->RemoveRewards(false);
+        dresser->InstanciateMyRewards();
+    }
+};
+
+void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& hub, StartSelectTeam& picker,
+                        Object& onlineHead) {
     CustomizationManager& wardrobe = addWardrobe(
         home.canvas, home.economy, {{picker.CamisetaOnline, picker.PantalonesOnline, picker.CalcetinesOnline}});
+    // The online panel's footballer wears what the wardrobe's does, from the moment he shows.
+    auto& dresser = wardrobe.object().require<RewardsDresser>();
+    dresser.PlayersHeadEnd.emplace_back(onlineHead);
+    onlineHead.add<DressedWhenShown>().dresser = dresser;
     Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
     tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
         .onClick(bottom.window, &BotWindowScript::closeWindow);
@@ -157,7 +176,7 @@ void buildHome(World& world) {
     const Hub hub = addModeHub(home, bottom);
     connectWorldCup(hub.select, cup);
     connectOnline(hub.select, online.home);
-    addWardrobeButtons(home, bottom, hub, *cup.panelSelectTeam);
+    addWardrobeButtons(home, bottom, hub, *cup.panelSelectTeam, online.modelHead);
     addFrontWindows(home, bottom);
     addLoginScreen(world);
 }

@@ -6,6 +6,8 @@
 #include "game/career/LevelManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/home/economy/AnimacionCobrar.h"
+#include "game/home/wardrobe/RewardsDresser.h"
+#include "game/shooting/Field.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/judge/GoalDetermine.h"
 #include "game/shooting/targets/DianaScript.h"
@@ -17,6 +19,7 @@
 #include "scenes/home/RewardIcons.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/online/Performer.h"
+#include "scenes/pitch/BallLook.h"
 #include "scenes/pitch/Pitch.h"
 #include "scenes/startup/LoadingScreen.h"
 #include "scenes/worldcup/CupLook.h"
@@ -168,21 +171,41 @@ Object& addOpeningCamera(World& world) {
     return holder;
 }
 
-/// The two players on the pitch after the whistle: the winner celebrates and the loser hangs his head.
+/// A ball at a figure's feet, in both shapes; the manager shows the one of his ball.
+void addBallAtFeet(Object& stage, const char* name, Vec3 at, Match::Gear& gear) {
+    Object& ball = stage.addChild(name, at + Vec3{0, field::kBallRadius, 0});
+    gear.hexBall = makeBallMaterial();
+    gear.esfBall = makeBallMaterial({BallPattern::Swirl});
+    gear.hexModel = addBallModel(ball, BallShape::Hexagonal, field::kBallRadius, gear.hexBall);
+    gear.esfModel = addBallModel(ball, BallShape::Esferoidal, field::kBallRadius, gear.esfBall);
+    gear.esfModel->setActive(false);
+}
+
+/// The two players on the pitch after the whistle: the winner celebrates and the loser hangs his head. The player
+/// wears the kicker's own materials; the rival, fresh ones that his profile paints.
 void addEnding(World& world, Match& match, const Pitch& pitch) {
     Object& stage = world.create("AnimationEnd");
-    const auto addFigure = [&stage](const char* name, float x, const Outfit& outfit) -> Animator& {
+    const auto addFigure = [&stage](const char* name, float x, const Outfit& outfit) -> Footballer {
         Object& figure = stage.addChild(name, {x, 0, -8});
         figure.setLocalEuler({0, 180 + x * 14, 0});
-        addPerformer(figure, outfit);
-        return figure.require<Animator>();
+        return addPerformer(figure, outfit);
     };
-    match.PlayerAfterGame = addFigure("PlayerAfterGame", -0.75F, pitch.kickerOutfit);
+    const Footballer player = addFigure("PlayerAfterGame", -0.75F, pitch.kickerOutfit);
     const Outfit rival = makeOutfit();
-    rival.boots->texture = pitch.kickerOutfit.boots->texture;
-    match.RivalAfterGame = addFigure("RivalAfterGame", 0.75F, rival);
+    const Footballer rivals = addFigure("RivalAfterGame", 0.75F, rival);
+    match.PlayerAfterGame = player.rig.object().require<Animator>();
+    match.RivalAfterGame = rivals.rig.object().require<Animator>();
     match.playerKit = {pitch.kickerOutfit.shirt, pitch.kickerOutfit.shorts, pitch.kickerOutfit.socks};
     match.rivalKit = {rival.shirt, rival.shorts, rival.socks};
+    match.rivalGear.boots = rival.boots;
+    match.rivalGear.skin = rival.skin;
+    addBallAtFeet(stage, "PlayerBall", {-0.95F, 0, -8.6F}, match.playerGear);
+    addBallAtFeet(stage, "RivalBall", {0.95F, 0, -8.6F}, match.rivalGear);
+
+    auto& dresser = pitch.ball.Player->require<RewardsDresser>();
+    dresser.PlayersHeadEnd.emplace_back(player.headAnchor);
+    dresser.RivalsHeadEnd.emplace_back(rivals.headAnchor);
+    match.dresser = dresser;
 
     auto& camera = stage.addChild("Camera", {0, 1.35F, -15.5F}).add<Camera>();
     camera.object().setLocalEuler({3, 0, 0});

@@ -148,17 +148,17 @@ OnlinePanel addOnlinePanel(Object& canvas, StartSelectTeam& picker, const Econom
     picker.onlineControl = online;
 
     addTeamChange(online);
-    Button& leaderboard = addTeamView(picker, online);
+    const TeamView view = addTeamView(picker, online);
     addTeamWarning(picker);
     addCoinsVideo(online, economy.videoAds);
     addSearch(online, economy);
     addConnectionError(online);
     addGiftWindows(online, picker);
     addSeasonWindows(online);
-    addLeaderboards(online, leaderboard);
+    addLeaderboards(online, view.leaderboard);
     // Last season's places are looked up as soon as the home screen is up.
     addRect(canvas, "RewardsChecker").add<PlayfabRewardsChecker>();
-    return {online, leaderboard, addRect(panel, "Season")};
+    return {online, view.leaderboard, addRect(panel, "Season"), view.modelHead};
 }
 
 } // namespace tc

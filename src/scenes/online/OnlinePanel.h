@@ -16,6 +16,8 @@ struct OnlinePanel {
     Button& leaderboardButton;
     /// An empty layer over the whole screen, which shows for as long as the panel does.
     Object& windows;
+    /// Of the team view's footballer, for the wardrobe to dress.
+    Object& modelHead;
 };
 
 /// Add it after the picker, and before the hub.

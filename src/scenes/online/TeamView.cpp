@@ -1,6 +1,7 @@
 #include "scenes/online/TeamView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/CameraView.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "game/worldcup/online/LocalizarCopasOnline.h"
@@ -24,13 +25,13 @@ constexpr std::array kCupTones{
     Gradient{Color::hex(0x8FA6D1), Color::hex(0x465A8C)}, Gradient{Color::hex(0xF5B431), Color::hex(0xB8620F)},
     Gradient{Color::hex(0xF2566B), Color::hex(0x961B47)}, Gradient{Color::hex(0xA26BF2), Color::hex(0x4A2AA8)}};
 
-void addModel(Object& parent, StartSelectTeam& picker) {
+Object& addModel(Object& parent, StartSelectTeam& picker) {
     Object& stage = world().create("OnlineModel", {0, -200, 0});
     stage.setActive(false);
     Object& figure = stage.addChild("Footballer");
     figure.setLocalEuler({0, 162, 0});
     const Outfit outfit = makeOutfit();
-    addPerformer(figure, outfit);
+    const Footballer body = addPerformer(figure, outfit);
     picker.CamisetaOnline = outfit.shirt;
     picker.PantalonesOnline = outfit.shorts;
     picker.CalcetinesOnline = outfit.socks;
@@ -49,11 +50,12 @@ void addModel(Object& parent, StartSelectTeam& picker) {
     Object& view = addRect(corner, "View");
     view.add<CameraView>(camera);
     view.add<Backstage>().stage = stage;
+    return body.headAnchor;
 }
 
-Button& addPlayer(Object& view, StartSelectTeam& picker, MundialOnlineHome& online) {
+TeamView addPlayer(Object& view, StartSelectTeam& picker, MundialOnlineHome& online) {
     Object& row = addRect(view, "Player", place::band(1, -kPlayerTop - kPlayerHeight / 2, kPlayerHeight, 6));
-    addModel(row, picker);
+    Object& head = addModel(row, picker);
 
     Object& card = kit::panel(row, "Card", place::fill(122, 4, 4, 4)).object();
     Object& plate = kit::well(card, "Plate", place::band(1, -23, 26, 10), 9).object();
@@ -66,9 +68,9 @@ Button& addPlayer(Object& view, StartSelectTeam& picker, MundialOnlineHome& onli
     kit::iconButton(card, "ChangeTeam", "swap", place::bottomLeft({33, 31}, {44, 44}))
         .onClick(*online.PopUpCambiarEquipoOnline, &Object::setActive, true);
     Button& leaderboard = kit::labelledButton(card, "Leaderboard", "trophy", "Online.Ranking",
-                                              place::bottomRight({-75, 31}, {128, 44}), kit::kGold);
+                                              place::bottomRight({-58, 31}, {92, 44}), kit::kGold);
     kit::labelOf(leaderboard).style.wraps = false;
-    return leaderboard;
+    return {leaderboard, head};
 }
 
 void addGiftStrip(Object& view, StartSelectTeam& picker) {
@@ -130,7 +132,7 @@ void addCups(Object& view, MundialOnlineHome& online) {
 
 } // namespace
 
-Button& addTeamView(StartSelectTeam& picker, MundialOnlineHome& online) {
+TeamView addTeamView(StartSelectTeam& picker, MundialOnlineHome& online) {
     picker.BackgroundOnline = assets::texture("Online/background");
     const auto light = [](Object& object, float level) { object.require<Image>().color = kWhite.shaded(level); };
     kit::addClip(picker.Background->object(), AnimationClip{"LightUp"}.track({{0, 0.45F}, {0.5F, 1}}, light));
@@ -138,10 +140,10 @@ Button& addTeamView(StartSelectTeam& picker, MundialOnlineHome& online) {
     Object& view = addRect(*Ref{picker.object().find("Column")}, "OnlineView");
     view.setActive(false);
     picker.onlineView = view.add<CanvasGroup>();
-    Button& leaderboard = addPlayer(view, picker, online);
+    const TeamView made = addPlayer(view, picker, online);
     addGiftStrip(view, picker);
     addCups(view, online);
-    return leaderboard;
+    return made;
 }
 
 } // namespace tc

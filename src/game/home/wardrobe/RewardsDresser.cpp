@@ -37,7 +37,12 @@ std::vector<std::string_view> knownCosmetics() {
 }
 
 Pelo& RewardsDresser::CurrentPelo() {
-    static Pelo worn;
+    // Read on first use, not when a dresser first wakes: a profile sent to a rival wears it too, before any figure
+    // has been dressed.
+    static Pelo worn = [] {
+        const std::string stored = prefs().getString(CurrentPelosKey);
+        return stored.empty() ? Pelo{} : readPelo(stored, knownCosmetics());
+    }();
     return worn;
 }
 
@@ -52,11 +57,7 @@ void RewardsDresser::LoadPelo() {
 
 void RewardsDresser::SavePelo() { prefs().setString(CurrentPelosKey, toJson(CurrentPelo())); }
 
-void RewardsDresser::awake() {
-    Instance = this;
-    static bool loaded = false;
-    if (!std::exchange(loaded, true)) LoadPelo();
-}
+void RewardsDresser::awake() { Instance = this; }
 
 void RewardsDresser::InstanciateSpecificRewards(const Pelo& reward, bool rival) {
     if (reward.PeloName.empty()) return RemoveRewards(rival);

@@ -53,7 +53,10 @@ public:
 
 private:
     void awake() override;
-    void start() override { InstanciateMyRewards(); }
+    void start() override {
+        RemoveRewards(false);
+        InstanciateMyRewards();
+    }
 
     std::vector<Ref<Object>>& anchors(bool rival) { return rival ? RivalsHeadEnd : PlayersHeadEnd; }
     void showRewards(bool rival, bool shown);

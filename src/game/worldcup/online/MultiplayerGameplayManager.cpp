@@ -17,6 +17,9 @@
 #include "game/home/economy/AnimacionCobrar.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/home/wardrobe/CustomizationManager.h"
+#include "game/home/wardrobe/ResourceLoader.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
 #include "game/shooting/targets/DianaScript.h"
@@ -105,6 +108,7 @@ void MultiplayerGameplayManager::start() {
     TopBarControl::UpdateTopBar(true);
     Vestir(false);
     Vestir(true);
+    if (dresser) dresser->InstanciateSpecificRewards(RivalParameters().Reward, true);
     GoalKeeperLevel::share->setLevel(DificultadPortero);
     PrepareGameMode();
 
@@ -566,6 +570,20 @@ void MultiplayerGameplayManager::Vestir(bool rival) const {
     materials[0]->texture = kit.Camiseta;
     materials[1]->texture = kit.Pantalones;
     materials[2]->texture = kit.Calcetines;
+
+    // The indices were bounded when the profile was read; an item with no picture keeps the figure's own.
+    using Item = CustomizationManager::GearType;
+    const auto put = [](const MaterialPtr& material, int type, int index) {
+        if (!material) return;
+        if (TexturePtr texture = ResourceLoader::GetGearTexture("WorldCup", type, index)) material->texture = texture;
+    };
+    const Gear& gear = rival ? rivalGear : playerGear;
+    put(gear.boots, Item::BOOTS, profile.BotasUsing);
+    put(gear.skin, Item::SKINS, profile.PielUsing);
+    const bool smooth = isSpheroidalBall(profile.BallUsing);
+    put(smooth ? gear.esfBall : gear.hexBall, Item::BALLS, profile.BallUsing);
+    if (gear.hexModel) gear.hexModel->setActive(!smooth);
+    if (gear.esfModel) gear.esfModel->setActive(smooth);
 }
 
 // The computer rival.

@@ -22,6 +22,7 @@ class DianaScript;
 class Image;
 class LevelLoader;
 class LevelManager;
+class RewardsDresser;
 class Text;
 
 class MultiplayerGameplayManager final : public OnlineMatch {
@@ -52,6 +53,14 @@ public:
         Ref<Text> name;
         Ref<Text> points;
         Ref<Image> flag;
+    };
+
+    /// What a figure of the ending wears besides his kit and his head cosmetic. A null part keeps its look.
+    struct Gear {
+        MaterialPtr boots, skin;
+        /// The ball at his feet: its two models, of which his ball's shape shows, and their paint.
+        MaterialPtr hexBall, esfBall;
+        Ref<Object> hexModel, esfModel;
     };
 
     struct ResultPanel {
@@ -127,6 +136,9 @@ public:
     Ref<Object> AnimationEndGO;
     Ref<Animator> PlayerAfterGame, RivalAfterGame;
     std::array<MaterialPtr, 3> playerKit, rivalKit;
+    Gear playerGear, rivalGear;
+    /// Its player's head anchors are the kicker's and his figure's in the ending; its rival's, the rival's figure's.
+    Ref<RewardsDresser> dresser;
     Ref<AudioSource> AudioToStopAtEnd, AudioVictory;
     Ref<Image> PanelTransition;
     Ref<Object> WaitingForPlayerWarning;
