@@ -34,7 +34,8 @@ constexpr float kBallRadius = 0.11F;
 /// One more than there are items: the last is never shown.
 constexpr int kSlots = 16;
 const Vec2 kSlotSize{50, 50};
-const Vec2 kPanelSize{326, 480};
+// Narrow enough that the close button at its corner stays on a 9:16 screen.
+const Vec2 kPanelSize{316, 480};
 
 /// By category.
 constexpr std::array kTabIcons{"shirt", "shorts", "boot", "ball", "hand"};
