@@ -1,6 +1,7 @@
 // Every main screen in every language and on every shape of screen: each text is one of ours and fits its box, and
 // each button lies wholly on the screen, where a finger can reach it. With TOPCORNER_SHOTS naming a folder, each
 // screen is kept there too.
+#include "client/ScriptedPlayer.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
@@ -77,6 +78,11 @@ protected:
         }
     }
 
+    void report() const {
+        fmt::print("{} at {}: {} problems\n", std::get<0>(GetParam()), std::get<1>(GetParam()), problems.size());
+        EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+    }
+
     ScratchFolder data;
     std::vector<std::string> problems;
 };
@@ -124,8 +130,45 @@ TEST_P(LongScreens, ShowEveryTextWholeAndEveryButtonInReach) {
     game.tap("Hub/Online");
     look(game, "online");
 
-    fmt::print("{} at {}: {} problems\n", std::get<0>(GetParam()), std::get<1>(GetParam()), problems.size());
-    EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+    report();
+}
+
+TEST_P(LongScreens, ShowTheResultAndTheCupTableWhole) {
+    SaveClass save = careerSave(2);
+    save.diamonds = 1000;
+    writeSave(data, save);
+    writePreferences(
+        data, fmt::format(R"({{"GDPR": 1, "DayDailyShot": 1, "CurrentLanguage": "{}"}})", std::get<0>(GetParam())));
+    {
+        TestGame game{data, flags({"--level", "3"})};
+        ScriptedPlayer player{game, {.error = 0}};
+        while (!game.state()["level"]["gameDone"]) {
+            player.kickWell();
+            game.ask("until 6 ready");
+        }
+        game.run("until 30 shown PrizeWheel/Buttons/Collect");
+        look(game, "prize-wheel");
+        game.tap("PrizeWheel/Buttons/Collect", 30);
+        game.run("until 30 shown Result/Panel/Collect");
+        look(game, "result");
+    }
+    TestGame game{data, flags({"--offline"})};
+    game.run("until 10 scene Home");
+    game.tap("Hub/WorldCup");
+    game.tap("BotonComienzo/Europa");
+    game.tap("PopUpTasasMundial/Panel/Pay");
+    game.tap("Content/ESP");
+    game.run("wait 1");
+    if (game.shows("PopUpSeguroCompra/Panel/Yes")) game.tap("PopUpSeguroCompra/Panel/Yes");
+    look(game, "cup-teams");
+    // The first touch may only pick the team; a second one then starts its cup.
+    if (!game.shows("PopUpMundialNuevo/Panel/Continue")) game.tap("Content/ESP");
+    game.run("until 5 shown PopUpMundialNuevo/Panel/Continue");
+    look(game, "cup-news");
+    game.tap("PopUpMundialNuevo/Panel/Continue");
+    game.run("until 5 shown Buttons/Play");
+    look(game, "group-table");
+    report();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongScreens,
