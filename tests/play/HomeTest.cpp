@@ -3,6 +3,7 @@
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
+#include "support/ThreeStars.h"
 
 #include "engine/render/Bitmap.h"
 #include "game/backend/FacebookManager.h"
@@ -41,16 +42,7 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     writeSave(data, save);
     const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
     TestGame game{data, {"--level", "3", "--settings", settings}};
-    ScriptedPlayer player{game, {.error = 0}};
-    while (!game.state()["level"]["gameDone"]) {
-        player.kickWell();
-        game.ask("until 6 ready");
-    }
-    // Three stars spin the prize wheel first.
-    game.tap("PrizeWheel/Buttons/Collect", 30);
-    game.tap("Result/Panel/Collect", 30);
-    passAdsUntil(game, "scene Home");
-    declineDailyShot(game);
+    winWithThreeStarsAndComeHome(game);
 
     // The first of three stars fills the chest. Collecting at once must not strand the other two.
     game.run("until 6 shown Opening/Collect");

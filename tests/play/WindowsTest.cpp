@@ -3,6 +3,7 @@
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
+#include "support/ThreeStars.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -103,15 +104,7 @@ TEST_P(Windows, RewardWindowsFitAndCanBeClosed) {
     writeSave(data, save);
     const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
     TestGame game{data, {"--level", "3", "--settings", settings}};
-    ScriptedPlayer player{game, {.error = 0}};
-    while (!game.state()["level"]["gameDone"]) {
-        player.kickWell();
-        game.ask("until 6 ready");
-    }
-    game.tap("PrizeWheel/Buttons/Collect", 30);
-    game.tap("Result/Panel/Collect", 30);
-    passAdsUntil(game, "scene Home");
-    declineDailyShot(game);
+    winWithThreeStarsAndComeHome(game);
     game.run("until 6 shown Opening/Collect");
     game.run("wait 1.3");
     look(game, named("chest-opening"));
