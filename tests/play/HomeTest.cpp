@@ -196,7 +196,7 @@ TEST_F(Home, TheSettingsShareTheGamesStorePageWithItsPicture) {
     if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/game-share.png", folder);
     EXPECT_EQ(game.text("ShareSheet/Panel/Title"), "Play now!");
     EXPECT_EQ(game.text("ShareSheet/Panel/Text"), "https://store.example/topcorner");
-    EXPECT_TRUE(Bitmap::readPngSize(data.path() + "/share-picture.png"));
+    EXPECT_TRUE(Bitmap::readPngSize(data.path() + "/share-card.png"));
     game.tap("ShareSheet/Panel/Send");
     game.run("wait 0.5");
     EXPECT_FALSE(game.shows("ShareSheet"));

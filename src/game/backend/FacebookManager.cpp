@@ -21,7 +21,7 @@ namespace tc {
 namespace {
 
 constexpr const char* kSignedInKey = "FacebookLogged";
-constexpr const char* kSharePicture = "share-picture.png";
+constexpr const char* kSharePicture = "share-card.png";
 
 } // namespace
 
@@ -82,9 +82,9 @@ void FacebookManager::AppShare() {
     LogEvent("App Share");
     std::string picture = settings().sharePicture;
     if (picture.empty()) {
-        // The splash's goal, written out once for the chooser to read.
+        // The share card, written out once for the chooser to read.
         picture = (std::filesystem::path{device().dataFolder()} / kSharePicture).string();
-        const TexturePtr art = assets::texture("Splash/goal");
+        const TexturePtr art = assets::texture("Splash/share");
         if (!Bitmap::readPngSize(picture) && (!art || !art->premultipliedPixels().writePng(picture))) {
             log::error("The picture of the share could not be written as {}", picture);
         }

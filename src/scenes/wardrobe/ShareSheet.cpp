@@ -16,7 +16,7 @@ void designShareSheet(ShareSheet& sheet) {
         panel, AnimationClip{"Rise"}.track2({{0, {0, -200}}, {0.25F, {0, 196}, Ease::OutCubic}}, setAnchoredPosition));
     kit::title(panel, "Title", kit::literal(request.title), place::band(1, -26, 30, 16), 21).style.upperCase = false;
 
-    Object& frame = kit::well(panel, "Picture", place::top({0, -156}, {130, 226}), 8).object();
+    Object& frame = kit::well(panel, "Picture", place::top({0, -156}, {152, 226}), 8).object();
     Image& picture = kit::picture(frame, "Image", "", place::fill(4));
     picture.sprite = Texture::open(request.file);
     const std::string name = std::filesystem::path{request.file}.filename().string();
