@@ -143,19 +143,29 @@ Text& addComment(Object& canvas, const char* name, float side) {
     return comment;
 }
 
-/// The two players face to face, before the first whistle.
+/// The two players face to face, before the first whistle: each flag over a name plate in its side's colour.
 void addOpening(Object& canvas, Match& match) {
     Object& opening = addRect(canvas, "AnimationStart");
     kit::shape(opening, "Shade", place::fill(), Gradient{kit::kInk.withAlpha(0.55F)});
-    Object& card = kit::card(opening, "Card", place::centre({0, 20}, {300, 210})).object();
+    Object& card = kit::card(opening, "Card", place::centre({0, 20}, {304, 236})).object();
     kit::playWhenShown(card, kit::popIn());
-    kit::title(card, "Versus", literal("VS"), place::centre({0, 20}, {70, 44}), 38).colored(kit::kGold);
-    kit::sentence(card, "Rules", "Online.Rules", place::band(0, 22, 22, 12), 14).colored(kit::kMist);
+    kit::ribbon(card, "Title", "Busqueda.Title", place::top({0, 16}, {250, 42}), kit::kBlue);
+    kit::rays(card, place::centre({0, 22}, {150, 150})).object().setSiblingIndex(1);
+    Object& versus =
+        kit::title(card, "Versus", literal("VS"), place::centre({0, 22}, {70, 48}), 42).colored(kit::kGold).object();
+    kit::playWhenShown(versus, kit::pulse());
+    Object& rules = kit::well(card, "Foot", place::bottom({0, 16}, {270, 30}), 10).object();
+    kit::sentence(rules, "Rules", "Online.Rules", place::fill(8, 0, 8, 0), 14).colored(kit::kMist);
     for (const float side : {-1.0F, 1.0F}) {
-        Object& seat = addRect(card, side < 0 ? "Player" : "Rival", place::centre({side * 86, 26}, {120, 140}));
+        Object& seat = addRect(card, side < 0 ? "Player" : "Rival", place::centre({side * 88, 22}, {124, 130}));
         Match::TeamBlock& block = side < 0 ? match.openingPlayer : match.openingRival;
-        block.flag = cupLook::flag(seat, "Flag", {0.5F, 0.5F}, {0, 18}, 86);
-        block.name = addNick(seat, place::centre({0, -36}, {120, 20}), 15);
+        block.flag = cupLook::flag(seat, "Flag", {0.5F, 0.5F}, {0, 22}, 90);
+        Object& plate =
+            kit::shape(seat, "Plate", place::centre({0, -38}, {124, 28}), side < 0 ? kit::kBlue : kit::kRed, 8)
+                .object();
+        kit::gloss(plate, 6);
+        block.name = addNick(plate, place::fill(8, 2, 8, 2), 14);
+        block.name->style.minSize = 8;
     }
     match.AnimationStartGO = opening;
 }

@@ -110,6 +110,8 @@ ExtrasFamily& PremiumVestuario::family() {
 }
 
 void PremiumVestuario::dress(int kit) const {
+    // As the game closes, the page may hide after the keeper of the kits is gone: there is no one left to dress.
+    if (!GameManager::Instance()) return;
     const auto& kits = gameManager().equipacionPremium;
     if (kit < 0 || kit >= std::ssize(kits) || !kits[kit].Camiseta) return;
     for (const auto& model : models) {
