@@ -193,6 +193,8 @@ TEST_F(Wheels, AThreeStarLevelSpinsForDiamondsThatAVideoDoubles) {
 
         doubleTap(game, "DoubleOffer/Panel/Buy");
         watchVideo(game);
+        // While the amounts still count up, the collect button pays nothing.
+        game.ask("tap PrizeWheel/Buttons/Collect");
         game.run("wait 1.2");
         EXPECT_EQ(game.text("Disc/Small/Amount"), "8");
         EXPECT_EQ(game.text("Disc/Big/Amount"), "16");

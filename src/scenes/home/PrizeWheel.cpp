@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/home/ads/VideoAds.h"
 #include "game/home/economy/RouletteScript.h"
 #include "scenes/home/Economy.h"
@@ -46,6 +47,8 @@ void addButtons(Object& root, RouletteScript& wheel, VideoAds& videos) {
     kit::playWhenShown(buttons, kit::popIn())
         .addClip(AnimationClip{"RuletaMultiButtonsOut"}.scale({{0, 1}, {0.3F, 0, Ease::InBack}}));
     wheel.buttonsParent = buttons;
+    // Once the double has been taken, the collect button stands alone in the middle.
+    buttons.add<LayoutGroup>(LayoutGroup::Flow::Row, 14);
 
     Button& again = kit::blankButton(buttons, "Again", place::centre({-72, 0}, {130, 54}), kit::kGold);
     const auto addFace = [&again](const char* name, const kit::Caption& caption) {

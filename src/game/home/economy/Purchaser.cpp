@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/career/LevelManager.h"
 #include "game/core/DataSaver.h"
+#include "game/core/Localization.h"
 #include "game/home/economy/Products.h"
 #include "game/home/menus/TopBarControl.h"
 #include "platform/analytics/Analytics.h"
@@ -70,7 +71,7 @@ void Purchaser::InitializePurchasing() {
 bool Purchaser::IsInitialized() { return store().isInitialized(); }
 
 std::string Purchaser::FetchingPrices(std::string_view productID) {
-    if (!IsInitialized()) return "Connecting...";
+    if (!IsInitialized()) return localized("Shop.Connecting");
     if (const Product* product = store().find(productID)) return product->localizedPriceString;
     log::error("The store has no product '{}'", productID);
     return {};

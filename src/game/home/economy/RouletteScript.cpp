@@ -84,8 +84,8 @@ void RouletteScript::loadDiamondSound() const {
 }
 
 void RouletteScript::Collect() {
-    // The collect button stays on screen while the buttons fold away; it pays once.
-    if (paying || !buttonsParent->activeSelf()) return;
+    // The collect button stays on screen while the buttons fold away; it pays once, and only the doubled prize.
+    if (paying || doubling.running() || !buttonsParent->activeSelf()) return;
     paying = true;
     loadDiamondSound();
     if (rew == kSmall || rew == kBig) {
@@ -136,11 +136,12 @@ void RouletteScript::DoRespin() {
 void RouletteScript::DoCollectx2() {
     loadDiamondSound();
     if (rew == kSmall || rew == kBig) {
-        startRoutine(Duplicate());
+        doubling = startRoutine(Duplicate());
     } else {
         startRoutine(waitAlil());
     }
     canClick = false;
+    startRoutine(HideButtons());
     if (tapadera) tapadera->setActive(false);
     PopUpDouble->setActive(false);
 }

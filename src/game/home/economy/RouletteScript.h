@@ -76,6 +76,7 @@ private:
 
     int soundsMade = 0;
     bool paying = false;
+    RoutineHandle doubling;
 };
 
 } // namespace tc
