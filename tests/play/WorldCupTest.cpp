@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace tc {
 
 namespace {
@@ -45,6 +47,10 @@ protected:
     }
 
     void await(const std::string& condition) { passAdsUntil(*game, condition); }
+    /// With TOPCORNER_SHOTS naming a folder, the screen is kept there.
+    void picture(const std::string& name) {
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game->run("shot {}/cup-{}.png", folder, name);
+    }
     void openPanel() { game->tap("Hub/WorldCup"); }
     Json preference(const char* key) { return game->state()["prefs"].value(key, Json{}); }
     DataMundial cup() { return readDataMundial(preference("DataMundial").get<std::string>()).value(); }
@@ -300,9 +306,14 @@ TEST_F(WorldCup, AGoodPlayerGoesFromThePickerToTheTrophyAndStartsAgain) {
             game->tap("AfterGameLose/Panel/Replay");
             await("ready");
         }
+        picture(fmt::format("won-{}", played));
         goHome("AfterGameWin");
+        game->run("wait 1");
+        picture(fmt::format("home-{}", played));
     }
     await("shown PopUpGanador");
+    game->run("wait 1");
+    picture("trophy");
     EXPECT_THAT(eventsNamed(data, "WorldCup"), ElementsAre(Json{{"Round_eliminted", "Winner"}}));
     EXPECT_THAT(eventsNamed(data, "Team"), ElementsAre(Json{{"WorldCup_Team_Played", "Team.Spain"}}));
     emptyChest();
