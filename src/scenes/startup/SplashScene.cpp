@@ -7,6 +7,9 @@
 #include "scenes/home/ServiceCards.h"
 #include "scenes/kit/Kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tc {
 
 namespace {
@@ -19,8 +22,21 @@ constexpr Vec2 kTrailSize{300, 240};
 constexpr Vec2 kBallFrom{-80, -100};
 constexpr Vec2 kBallBend{-110, 50};
 constexpr Vec2 kTopCorner{106, 90};
+// Where the ball comes to rest inside the goal, on the floor of the net.
+constexpr Vec2 kInTheNet{90, 16};
+constexpr float kDropTime = 0.7F;
 
 Vec2 ballAt(float share) { return lerp(lerp(kBallFrom, kBallBend, share), lerp(kBallBend, kTopCorner, share), share); }
+
+/// Bent into the top corner, then down into the net, bouncing to rest on its floor.
+Vec2 ballAtTime(float time) {
+    if (time < kGoalTime) {
+        return ballAt(ease(Ease::OutQuad, std::clamp((time - kKickTime) / (kGoalTime - kKickTime), 0.0F, 1.0F)));
+    }
+    const float drop = std::min((time - kGoalTime) / kDropTime, 1.0F);
+    return {std::lerp(kTopCorner.x, kInTheNet.x, ease(Ease::OutQuad, drop)),
+            std::lerp(kTopCorner.y, kInTheNet.y, ease(Ease::OutBounce, drop))};
+}
 
 AnimationClip shotClip() {
     const Curve flight{{kKickTime, 0}, {kGoalTime, 1, Ease::OutQuad}};
@@ -31,17 +47,26 @@ AnimationClip shotClip() {
     };
     AnimationClip clip{"Shot"};
     clip.on("Trail").track(flight, uncover);
+    // The clip's own clock, which the ball's place follows from the kick to its rest in the net.
+    const Curve clock{{0, 0}, {kGoalTime + kDropTime, kGoalTime + kDropTime}};
     clip.on("Ball")
-        .track(flight, [](Object& ball, float share) { setAnchoredPosition(ball, ballAt(share)); })
-        .scale({{kKickTime, 1.7F}, {kGoalTime, 1, Ease::OutQuad}})
+        .track(clock, [](Object& ball, float time) { setAnchoredPosition(ball, ballAtTime(time)); })
+        .scale({{kKickTime, 1.7F}, {kGoalTime, 1, Ease::OutQuad}, {kGoalTime + kDropTime, 0.85F, Ease::OutQuad}})
         .spin({{kKickTime, 0}, {kGoalTime + 0.8F, -720, Ease::OutQuad}});
     clip.on("Flash").scale({{kGoalTime - 0.15F, 0}, {kGoalTime + 0.2F, 1, Ease::OutBack}});
     return clip;
 }
 
+/// The net gives as the ball hits it, and springs back.
+AnimationClip netClip() {
+    return AnimationClip{"Net"}.scale(
+        {{kGoalTime - 0.02F, 1}, {kGoalTime + 0.08F, 1.035F, Ease::OutQuad}, {kGoalTime + 0.45F, 1, Ease::OutBack}});
+}
+
 /// A free kick, bent into the top corner.
 void addShot(Object& canvas) {
-    kit::picture(canvas, "Goal", "Splash/goal", place::centre({0, -6}, {300, 160}));
+    kit::playWhenShown(kit::picture(canvas, "Goal", "Splash/goal", place::centre({0, -6}, {300, 160})).object(),
+                       netClip());
     Object& shot = addRect(canvas, "Shot", place::centre({0, -60}, kTrailSize));
     Object& flash = addRect(shot, "Flash", place::centre(kTopCorner, {150, 150}));
     kit::rays(flash, place::fill());
