@@ -77,7 +77,7 @@ void TestingScript::ShowValues() {
 
 bool TestingScript::UpdateValues() {
     for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-        if (fields[i]->text == shown_.at(i)) continue;
+        if (!shown_.at(i).empty() && fields[i]->text == shown_[i]) continue;
         const std::optional<float> value = numberIn(fields[i]->text);
         if (!value) {
             report(fmt::format("{} is not a number: \"{}\"", kNames.at(i), fields[i]->text));
