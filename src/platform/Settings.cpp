@@ -21,6 +21,9 @@ Fields fieldsOf(Settings& all) {
     return {
         {"data_folder", &all.dataFolder},
         {"developer", &all.developer},
+        {"refill.levels", &all.refillLevels},
+        {"refill.stars", &all.refillStars},
+        {"refill.skill", &all.refillSkill},
         {"window.size", &all.windowSize},
         {"startup.splash_seconds", &all.splashSeconds},
         {"startup.main_scene", &all.mainScene},

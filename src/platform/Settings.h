@@ -14,6 +14,11 @@ struct Settings {
     /// Empty for the user's own, by the XDG convention.
     std::string dataFolder;
     bool developer = false;
+    /// With `developer`: every start gives the current stage this many level slots, passed with these stars at this
+    /// skill level. 0 leaves the progress alone.
+    int refillLevels = 0;
+    int refillStars = 3;
+    int refillSkill = 0;
 
     Size windowSize{540, 960};
 

@@ -101,6 +101,7 @@ TEST(StartUp, ConvertsTheOldSave) {
     game.tap("RewardOldUsers/Window/Panel/Collect");
     game.run("wait 2");
     EXPECT_EQ(game.state()["player"]["coins"], 3900);
+    EXPECT_EQ(readSave(data).coins, 3900) << "the offer is never made again";
 }
 
 TEST(StartUp, PlaysOnWithAWildRecordAndBrokenPreferences) {

@@ -131,6 +131,8 @@ void DataSaver::GarantizarSkins() { guaranteeSkins(equipments, equipsAmount); }
 void DataSaver::GiveReward() {
     logStars(*this);
     coins += static_cast<float>(oldUsersReward(*this));
+    // The old save is gone, so this is offered only once: a game closed before the next save would lose it for good.
+    SaveData();
     TopBarControl::UpdateTopBar(true);
 }
 

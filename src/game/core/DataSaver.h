@@ -73,7 +73,7 @@ public:
     void InitializeEquipmentsList();
     /// Makes sure that every skin is owned and one is equipped.
     void GarantizarSkins();
-    /// Pays the coins that the old save's levels are worth.
+    /// Pays the coins that the old save's levels are worth, and saves them.
     void GiveReward();
 
     /// The hand-over: wakes the home screen with this state, and closes the login screen.

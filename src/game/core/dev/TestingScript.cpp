@@ -69,12 +69,15 @@ void TestingScript::GetDefaults() {
 
 void TestingScript::ShowValues() {
     for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-        if (fields[i]) fields[i]->text = fmt::format("{}", values[i]);
+        // Short enough for its field. A value whose text is left as shown keeps its every digit.
+        shown_.at(i) = fmt::format("{:.4g}", values[i]);
+        if (fields[i]) fields[i]->text = shown_[i];
     }
 }
 
 bool TestingScript::UpdateValues() {
     for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        if (!shown_.at(i).empty() && fields[i]->text == shown_[i]) continue;
         const std::optional<float> value = numberIn(fields[i]->text);
         if (!value) {
             report(fmt::format("{} is not a number: \"{}\"", kNames.at(i), fields[i]->text));

@@ -38,6 +38,9 @@ private:
     void onEnable() override;
     Routine showOnceSet();
     void report(const std::string& problem) const;
+
+    /// What each field was last given to show.
+    std::array<std::string, kValueCount> shown_;
 };
 
 class livesHack final : public Component {
