@@ -112,6 +112,19 @@ TEST_F(Kick, GoalsScoreByAreaWithTheirFactorsAndAreRecorded) {
     EXPECT_EQ(pitch->judge.MyStreak, 0);
 }
 
+TEST_F(Kick, WhereOnlyTheAreasCountAPlainGoalClaimsNoPoints) {
+    openEmptyGoal();
+    LevelManager::PointsOrGoals = false;
+    LevelManager::shouldreset = false;
+    for (const auto& [point, total, shown] : {std::tuple{Vec3{-3, 2, 0}, 100, "+100"}, {Vec3{0, 0.8F, 0}, 100, ""}}) {
+        shootAt(point);
+        ASSERT_TRUE(untilVerdict());
+        EXPECT_EQ(LevelManager::totalGoals, total);
+        EXPECT_EQ(pitch->judge.pointsText->text, shown);
+        moveBall(0, -20);
+    }
+}
+
 TEST(ShotWatch, GivesUpOnHopelessBallsInTheirOwnTime) {
     using enum ShotWatch::Sight;
     const Bounds goal{{-3.66F, 0, 0}, {3.66F, 2.44F, 2}};

@@ -273,6 +273,19 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(player["hearts"], player["maxHearts"]);
     EXPECT_THAT(player["passedLevelsStars"][0],
                 testing::ElementsAreArray({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}));
+    // The checkpoint is played again from its first level, and no level beyond it is open.
+    std::map<std::string, std::string> labels;
+    game->run("until 3 shown Hub/Career");
+    game->run("wait 0.5");
+    const Json screen = game->run("ui");
+    for (const Json& button : screen["buttons"]) {
+        const std::string path = button["path"];
+        labels[path.substr(path.rfind('/') + 1)] = button["label"];
+    }
+    EXPECT_EQ(labels["Level (13)"], "13");
+    EXPECT_EQ(labels["Level (14)"], "");
+    EXPECT_EQ(labels["Level (15)"], "");
+    EXPECT_THAT(labels["Career"], testing::HasSubstr("13"));
 
     // Training costs nothing.
     writeSave(data, save);

@@ -10,6 +10,7 @@
 #include "game/home/economy/ChestRewardController.h"
 #include "game/home/economy/GiftScript.h"
 #include "game/home/menus/HomeStartActionController.h"
+#include "game/home/menus/Progress.h"
 #include "game/home/menus/TopBarControl.h"
 #include "platform/device/Preferences.h"
 
@@ -48,10 +49,9 @@ Routine LevelSystem::UpdateAllTheThings() {
     LevelUpSkillLevel();
     TopBarControl::UpdateTopBar(true);
 
-    const int next = static_cast<int>(stageStars().size());
-    const bool finished = next >= std::ssize(levelData);
+    const bool finished = std::ssize(stageStars()) >= std::ssize(levelData);
     if (!finished && player->GetMaxLevel() != std::ssize(levelData) &&
-        player->hearts < static_cast<float>(levelData.at(next).cost))
+        player->hearts < static_cast<float>(levelData.at(nextLevelOf(*player)).cost))
         references.LifeFloatingItem->setActive(true);
     if (finished && player->currentStage == 0) finishStage();
     onSetUp.raise(std::min(player->completedLevels + 1, kLevelsPerStage + 1));

@@ -36,10 +36,10 @@ void LevelSystem::SetupLevels() {
     for (int level = 1; level < next; ++level) {
         const int stars = std::clamp(stageStars()[level], 0, kMaxStars);
         if (stars > 0) ++player.completedLevels;
-        // After a lives reset, only the first of the emptied levels is open.
+        // After a lives reset, only the first of the emptied levels is open, and nothing beyond it.
         if (player.completedLevels < level - 1) {
             AddNewPermanentSkillLevel(level - 1);
-            break;
+            return;
         }
         player.allStars += stars;
         openLevel(level, stars);

@@ -57,11 +57,12 @@ void ContinueTimer::OhTheyClickedYes() {
     player.diamonds -= static_cast<float>(diamondCost);
     TopBarControl::UpdateTopBar(true);
     object().setActive(false);
+    // The next offer, in a challenge too, gives the player the whole of its time again.
+    Filler->fillAmount = 1;
     if (challengeUI) return challengeUI->BuyShoot();
 
     LevelManager::currShoots += static_cast<float>(extraOnOffer());
     LevelManager::gameDone = false;
-    Filler->fillAmount = 1;
     setPrice(2 * diamondCost);
 }
 

@@ -11,7 +11,12 @@ namespace tc {
 
 int nextLevelOf(const PlayerState& player) {
     const auto stage = static_cast<std::size_t>(player.currentStage);
-    return stage < player.passedLevelsStars.size() ? static_cast<int>(player.passedLevelsStars[stage].size()) : 0;
+    if (stage >= player.passedLevelsStars.size()) return 0;
+    // A checkpoint whose stars were traded for hearts is played again from its first level.
+    const std::vector<int>& stars = player.passedLevelsStars[stage];
+    const auto unplayed = std::find_if(stars.begin() + std::min<std::ptrdiff_t>(1, std::ssize(stars)), stars.end(),
+                                       [](int got) { return got <= 0; });
+    return static_cast<int>(unplayed - stars.begin());
 }
 
 bool missionComplete(const DataSaver& player) {

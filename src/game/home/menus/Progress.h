@@ -8,7 +8,7 @@ namespace tc {
 class DataSaver;
 struct PlayerState;
 
-/// In the current stage; 0 for a new player, whose map has never been set up.
+/// In the current stage, the first level without stars; 0 for a new player, whose map has never been set up.
 int nextLevelOf(const PlayerState& player);
 /// False after the last mission.
 bool missionComplete(const DataSaver& player);

@@ -113,6 +113,9 @@ void GoalDetermine::scoreArea(Vec3 ball) {
         LevelManager::totalGoals += levelPoints(base);
         pointsText->text = "+" + std::to_string(shownPoints(base));
         reportPoints(levelPoints(base), shownPoints(base));
+    } else {
+        // Where only the marked areas count, the burst cheers the goal without the points of an earlier one.
+        pointsText->text.clear();
     }
 
     if (isCorner(GoalArea)) {
