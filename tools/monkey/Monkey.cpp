@@ -171,7 +171,15 @@ private:
         const std::string log = game_->log();
         for (const char* complaint : kComplaints) {
             const std::size_t at = log.find(complaint, logChecked_);
-            if (at != std::string::npos) fault(log.substr(at, log.find('\n', at) - at));
+            if (at == std::string::npos) continue;
+            // A sanitizer says what it saw in the lines before its last word: keep a few of them.
+            std::size_t from = at;
+            for (int line = 0; line < 4 && from > logChecked_; ++line) {
+                const std::size_t newline = log.rfind('\n', from - 1);
+                from = newline == std::string::npos || newline < logChecked_ ? logChecked_ : newline;
+            }
+            if (from > logChecked_) ++from;
+            fault(log.substr(from, log.find('\n', at) - from));
         }
         logChecked_ = log.size();
     }
