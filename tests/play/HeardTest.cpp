@@ -1,0 +1,323 @@
+#include "client/ScriptedPlayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "support/PassAds.h"
+#include "support/PreparedSave.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace tc {
+namespace {
+
+constexpr double kRate = 44100;
+
+/// The stereo mix that the driver heard, as it wrote it.
+struct Mix {
+    std::vector<float> samples;
+
+    explicit Mix(const std::string& file) {
+        std::ifstream in{file, std::ios::binary};
+        std::array<char, 4> id{};
+        std::uint32_t size = 0;
+        in.ignore(12);
+        while (in.read(id.data(), 4) && in.read(reinterpret_cast<char*>(&size), 4)) {
+            if (std::string_view{id.data(), 4} != "data") {
+                in.ignore(size);
+                continue;
+            }
+            samples.resize(size / sizeof(float));
+            in.read(reinterpret_cast<char*>(samples.data()), size);
+        }
+    }
+
+    std::int64_t frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
+    float peak() const {
+        float loudest = 0;
+        for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
+};
+
+/// A stored sound in stereo: a mono one is the same on both sides.
+struct Clip {
+    std::vector<float> left;
+    std::vector<float> right;
+
+    explicit Clip(const std::string& sound) {
+        const AudioClipPtr clip = AudioClip::open(assets::folder() + "/" + sound + ".wav");
+        if (!clip) return;
+        const std::vector<std::int16_t> stored = clip->readSamples();
+        const auto channels = static_cast<std::size_t>(clip->channels());
+        for (std::size_t at = 0; at + channels <= stored.size(); at += channels) {
+            left.push_back(static_cast<float>(stored[at]) / 32768);
+            right.push_back(static_cast<float>(stored[at + channels - 1]) / 32768);
+        }
+    }
+};
+
+/// Some stretch of one sound as it would be heard alone at full volume: its clip at its pitch, from where it began.
+struct Part {
+    Json sounding;
+    std::int64_t from;
+    std::int64_t to;
+    std::vector<float> samples;
+    /// Ended before its clip did.
+    bool cut = false;
+
+    Part(Json heard, const Clip& clip, std::int64_t first, std::int64_t last)
+        : sounding(std::move(heard)), from(first), to(last) {
+        const std::size_t length = clip.left.size();
+        const double pitch = sounding["pitch"];
+        const std::int64_t start = sounding["at"];
+        for (std::int64_t frame = from; frame < to && length > 1; ++frame) {
+            double along = static_cast<double>(frame - start) * pitch;
+            if (sounding["loop"]) along = std::fmod(along, static_cast<double>(length));
+            const auto before = static_cast<std::size_t>(along);
+            if (before + 1 >= length && !sounding["loop"]) break;
+            const std::size_t after = (before + 1) % length;
+            const auto share = static_cast<float>(along - static_cast<double>(before));
+            samples.push_back(std::lerp(clip.left[before], clip.left[after], share));
+            samples.push_back(std::lerp(clip.right[before], clip.right[after], share));
+        }
+        to = from + static_cast<std::int64_t>(samples.size() / 2);
+        cut = to == sounding["until"] && !sounding["loop"];
+    }
+
+    double seconds() const { return static_cast<double>(to - from) / kRate; }
+
+    float peak() const {
+        float loudest = 0;
+        for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
+};
+
+double overlap(const Part& one, const Part& other) {
+    double sum = 0;
+    for (std::int64_t frame = std::max(one.from, other.from); frame < std::min(one.to, other.to); ++frame) {
+        for (std::int64_t side = 0; side < 2; ++side) {
+            sum += static_cast<double>(one.samples[static_cast<std::size_t>((frame - one.from) * 2 + side)]) *
+                   other.samples[static_cast<std::size_t>((frame - other.from) * 2 + side)];
+        }
+    }
+    return sum;
+}
+
+/// Each sound in the mix, split where the mix was changed, with the gain at which it is heard there.
+struct Heard {
+    Part part;
+    float gain = 0;
+
+    /// Of the volume that the game gave it. A mono sound is heard on each side at about 0.6 of it, a stereo one at
+    /// about all of it; a silenced one at none.
+    double share() const { return gain / part.sounding["volume"].get<double>(); }
+    /// dB below full scale at its loudest.
+    double level() const { return 20 * std::log10(std::max(1e-9, gain * static_cast<double>(part.peak()))); }
+    std::string name() const {
+        return fmt::format("{} at {:.2f} s", part.sounding["sound"].get<std::string>(),
+                           static_cast<double>(part.from) / kRate);
+    }
+};
+
+/// The gains at which each sound, and each stretch of a sound between `cuts`, best make up the mix together. Sounds
+/// that overlap, even copies of the same one, are told apart, but copies that begin together at the same pitch are
+/// one.
+std::vector<Heard> hear(const Mix& mix, const Json& soundings, std::vector<std::int64_t> cuts = {}) {
+    std::map<std::string, Clip> clips;
+    std::vector<Heard> heard;
+    for (const Json& sounding : soundings) {
+        const std::string sound = sounding["sound"];
+        const Clip& clip = clips.try_emplace(sound, sound).first->second;
+        std::int64_t from = sounding["at"];
+        const std::int64_t until = sounding["until"];
+        const auto same = [&](const Heard& each) {
+            return each.part.from == from && each.part.sounding["sound"] == sound &&
+                   each.part.sounding["pitch"] == sounding["pitch"];
+        };
+        if (const auto twin = std::ranges::find_if(heard, same); twin != heard.end()) {
+            twin->part.sounding["volume"] =
+                twin->part.sounding["volume"].get<double>() + sounding["volume"].get<double>();
+            continue;
+        }
+        cuts.push_back(until);
+        std::ranges::sort(cuts);
+        for (const std::int64_t cut : cuts) {
+            if (cut <= from || from >= until) continue;
+            Heard part{Part{sounding, clip, from, std::min(cut, until)}};
+            if (part.part.to > part.part.from) heard.push_back(std::move(part));
+            from = cut;
+        }
+        std::erase(cuts, until);
+    }
+
+    // The normal equations of least squares, solved by elimination.
+    const std::size_t count = heard.size();
+    std::vector<std::vector<double>> system(count, std::vector<double>(count + 1));
+    for (std::size_t row = 0; row < count; ++row) {
+        const Part& part = heard[row].part;
+        for (std::size_t column = row; column < count; ++column)
+            system[row][column] = system[column][row] = overlap(part, heard[column].part);
+        for (std::int64_t frame = part.from; frame < part.to; ++frame) {
+            for (std::int64_t side = 0; side < 2; ++side) {
+                system[row][count] += static_cast<double>(mix.samples[static_cast<std::size_t>(frame * 2 + side)]) *
+                                      part.samples[static_cast<std::size_t>((frame - part.from) * 2 + side)];
+            }
+        }
+    }
+    for (std::size_t pivot = 0; pivot < count; ++pivot) {
+        for (std::size_t row = pivot + 1; row < count; ++row) {
+            const double factor = system[row][pivot] / system[pivot][pivot];
+            for (std::size_t column = pivot; column <= count; ++column)
+                system[row][column] -= factor * system[pivot][column];
+        }
+    }
+    for (std::size_t row = count; row-- > 0;) {
+        double rest = system[row][count];
+        for (std::size_t column = row + 1; column < count; ++column) rest -= system[row][column] * heard[column].gain;
+        heard[row].gain = static_cast<float>(rest / system[row][row]);
+    }
+    return heard;
+}
+
+/// Level 4 of the career, with the whole game heard: a free kick past a wall and a keeper.
+class HeardLevel : public testing::Test {
+protected:
+    HeardLevel() {
+        writeSave(data, careerSave(3));
+        game.emplace(data, std::vector<std::string>{"--offline", "--level", "4", "--listen", file});
+        player.emplace(*game, PlayerSkill{.error = 0});
+        passAdsUntil(*game, "ready");
+    }
+
+    /// The frame of the mix that is being heard now.
+    std::int64_t now() { return game->run("heard")["frames"]; }
+
+    void kick(glm::vec3 target, const StrokeShape& shape = {}) {
+        player->kickAt(target, shape);
+        game->ask("until 8 ready");
+    }
+    void kickOverTheWall(glm::vec3 target) {
+        player->kickAt(target, Route::Over);
+        game->ask("until 8 ready");
+    }
+    void kickIntoTheCorner() {
+        player->kickAt({2.95F, 1.92F, 0});
+        game->ask("until 8 ready");
+    }
+
+    /// Pauses, flips these switches and plays on. Answers when each was flipped.
+    std::vector<std::int64_t> flip(const std::vector<std::string>& switches) {
+        game->tap("Economy/TopBar/Settings");
+        std::vector<std::int64_t> flipped;
+        for (const std::string& name : switches) {
+            game->tap("Pause/Panel/Audio/" + name);
+            flipped.push_back(now());
+        }
+        game->tap("Pause/Panel/Resume");
+        return flipped;
+    }
+
+    /// Ends the run, and works out what was heard.
+    std::vector<Heard> listen(std::vector<std::int64_t> cuts = {}) {
+        const Json soundings = game->run("heard")["soundings"];
+        EXPECT_EQ(game->quit(), 0);
+        mix.emplace(file);
+        return hear(*mix, soundings, std::move(cuts));
+    }
+
+    ScratchFolder data;
+    std::string file = data.path() + "/mix.wav";
+    std::optional<TestGame> game;
+    std::optional<ScriptedPlayer> player;
+    std::optional<Mix> mix;
+};
+
+TEST_F(HeardLevel, EachEventSoundsAtItsVolumeAndTheWholeMixStaysBelowFullScale) {
+    kickIntoTheCorner();
+    kickOverTheWall({0, 1.2F, 0});
+    kick({1.5F, 2.44F, 0}, StrokeShape{});
+    const Json wall = game->state()["targets"]["wall"];
+    kick({wall[0][0].get<float>(), 1.2F, wall[0][2].get<float>()}, StrokeShape{});
+    kick({-2.95F, 1.92F, 0});
+    // Three stars spin the prize wheel before the result is counted.
+    if (game->ask("until 12 shown PrizeWheel/Buttons/Collect")["ok"]) {
+        game->run("wait 0.5");
+        game->tap("PrizeWheel/Buttons/Collect", 30);
+    }
+    game->run("until 30 shown Result/Panel/Collect");
+    game->run("wait 0.5");
+    game->tap("Result/Panel/Collect");
+    passAdsUntil(*game, "scene Home");
+    game->run("wait 1");
+
+    std::map<std::string, double> quietest;
+    for (const Heard& sound : listen()) {
+        // A sound cut off by its own next sounding within a few frames can hardly be told from that one.
+        if (sound.part.cut && sound.part.seconds() < 0.1) continue;
+        EXPECT_GE(sound.share(), 0.3) << sound.name() << " is hardly heard";
+        const std::string name = sound.part.sounding["sound"];
+        const auto [known, first] = quietest.try_emplace(name, sound.level());
+        known->second = std::min(known->second, sound.level());
+    }
+    for (const char* event : {"Sounds/click",
+                              "Sounds/window",
+                              "Sound/BG_Football_Menu",
+                              "Sound/BG_Football_Fast",
+                              "Sound/BG_crowd",
+                              "Sound/new_turn",
+                              "Sound/shoot",
+                              "Sound/goalkeeper_catch",
+                              "Sound/ball_hit_bar",
+                              "Sound/post_ring",
+                              "Sound/ball_out",
+                              "Sound/ball_hit_player_wall",
+                              "Sound/ball_hit_net",
+                              "Sound/ball_hit_goal_extra_signal",
+                              "Sound/points100",
+                              "Sound/whistle",
+                              "Sound/crowd_goal",
+                              "Sound/crowd_out",
+                              "Sounds/career/star",
+                              "Sounds/career/count",
+                              "Sounds/career/victory",
+                              "Sounds/career/chest",
+                              "Sounds/coin"}) {
+        EXPECT_TRUE(quietest.contains(event)) << event << " never sounded";
+    }
+    const double peak = 20 * std::log10(mix->peak());
+    EXPECT_LT(peak, 0) << "the mix clips";
+    fmt::print("Peak {:.1f} dBFS over {:.1f} s. Each sound at its quietest:\n", peak,
+               static_cast<double>(mix->frames()) / kRate);
+    for (const auto& [sound, level] : quietest) fmt::print("  {:<36} {:6.1f} dBFS\n", sound, level);
+}
+
+TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
+    const std::int64_t musicOff = flip({"Music"}).front();
+    kickIntoTheCorner();
+    const auto flipped = flip({"Music", "Sounds"});
+    const std::int64_t musicOn = flipped.front();
+    const std::int64_t soundsOff = flipped.back();
+    kickIntoTheCorner();
+    const std::int64_t end = now();
+
+    std::map<std::string, int> checked;
+    for (const Heard& sound : listen({musicOff, musicOn, soundsOff, end})) {
+        const std::int64_t from = sound.part.from;
+        if (from < musicOff || (from >= musicOn && from < soundsOff) || from >= end) continue;
+        const std::string group = sound.part.sounding["group"];
+        const bool silenced = group == (from < musicOn ? "music" : "effects");
+        if (silenced) {
+            EXPECT_LT(sound.share(), 0.01) << sound.name() << " is heard with its switch off";
+        } else {
+            EXPECT_GE(sound.share(), 0.3) << sound.name() << " is silenced by the other switch";
+        }
+        ++checked[fmt::format("{} {}", group, silenced ? "off" : "on")];
+    }
+    for (const char* kind : {"music off", "effects on", "music on", "effects off"}) EXPECT_GT(checked[kind], 0) << kind;
+}
+
+} // namespace
+} // namespace tc
