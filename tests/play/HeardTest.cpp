@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <numbers>
 
 namespace tc {
 namespace {
@@ -34,6 +35,7 @@ struct Mix {
     }
 
     std::int64_t frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
+    double at(std::int64_t frame, int side) const { return samples[static_cast<std::size_t>(frame * 2 + side)]; }
     float peak() const {
         float loudest = 0;
         for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
@@ -87,6 +89,9 @@ struct Part {
     }
 
     double seconds() const { return static_cast<double>(to - from) / kRate; }
+    double at(std::int64_t frame, int side) const {
+        return samples[static_cast<std::size_t>((frame - from) * 2 + side)];
+    }
 
     float peak() const {
         float loudest = 0;
@@ -98,10 +103,7 @@ struct Part {
 double overlap(const Part& one, const Part& other) {
     double sum = 0;
     for (std::int64_t frame = std::max(one.from, other.from); frame < std::min(one.to, other.to); ++frame) {
-        for (std::int64_t side = 0; side < 2; ++side) {
-            sum += static_cast<double>(one.samples[static_cast<std::size_t>((frame - one.from) * 2 + side)]) *
-                   other.samples[static_cast<std::size_t>((frame - other.from) * 2 + side)];
-        }
+        for (const int side : {0, 1}) sum += one.at(frame, side) * other.at(frame, side);
     }
     return sum;
 }
@@ -122,36 +124,91 @@ struct Heard {
     }
 };
 
+/// A second-order band-pass an octave wide.
+class Band {
+public:
+    Band(double centre, double rate) {
+        const double angle = 2 * std::numbers::pi * centre / rate;
+        const double alpha = std::sin(angle) / (2 * std::numbers::sqrt2);
+        const double norm = 1 + alpha;
+        b0_ = alpha / norm;
+        a1_ = -2 * std::cos(angle) / norm;
+        a2_ = (1 - alpha) / norm;
+    }
+
+    double operator()(double in) {
+        const double out = b0_ * (in - in2_) - a1_ * out1_ - a2_ * out2_;
+        in2_ = in1_;
+        in1_ = in;
+        out2_ = out1_;
+        out1_ = out;
+        return out;
+    }
+
+private:
+    double b0_, a1_, a2_;
+    double in1_ = 0, in2_ = 0, out1_ = 0, out2_ = 0;
+};
+
+/// dB by which a sound stands out from the rest of the mix where it stands out most: in some octave, over some
+/// twentieth of a second.
+double standsOut(const Mix& mix, const Heard& sound) {
+    constexpr std::int64_t kBlock = 2205;
+    double best = -300;
+    for (double centre = 125; centre < 16000; centre *= 2) {
+        const std::int64_t blocks = (sound.part.to - sound.part.from + kBlock - 1) / kBlock;
+        std::vector<double> own(static_cast<std::size_t>(blocks));
+        std::vector<double> rest(static_cast<std::size_t>(blocks));
+        for (const int side : {0, 1}) {
+            Band ownBand{centre, kRate};
+            Band restBand{centre, kRate};
+            for (std::int64_t frame = sound.part.from; frame < sound.part.to; ++frame) {
+                const auto block = static_cast<std::size_t>((frame - sound.part.from) / kBlock);
+                const double alone = sound.gain * sound.part.at(frame, side);
+                const double heard = ownBand(alone);
+                const double others = restBand(mix.at(frame, side) - alone);
+                own[block] += heard * heard;
+                rest[block] += others * others;
+            }
+        }
+        for (std::size_t block = 0; block < own.size(); ++block)
+            best = std::max(best, 10 * std::log10(std::max(own[block], 1e-20) / std::max(rest[block], 1e-9)));
+    }
+    return best;
+}
+
 /// The gains at which each sound, and each stretch of a sound between `cuts`, best make up the mix together. Sounds
 /// that overlap, even copies of the same one, are told apart, but copies that begin together at the same pitch are
 /// one.
 std::vector<Heard> hear(const Mix& mix, const Json& soundings, std::vector<std::int64_t> cuts = {}) {
+    Json distinct = Json::array();
+    for (const Json& sounding : soundings) {
+        const auto twin = std::ranges::find_if(distinct, [&](const Json& each) {
+            return each["sound"] == sounding["sound"] && each["at"] == sounding["at"] &&
+                   each["pitch"] == sounding["pitch"];
+        });
+        if (twin == distinct.end()) {
+            distinct.push_back(sounding);
+        } else {
+            (*twin)["volume"] = (*twin)["volume"].get<double>() + sounding["volume"].get<double>();
+        }
+    }
+
     std::map<std::string, Clip> clips;
     std::vector<Heard> heard;
-    for (const Json& sounding : soundings) {
-        const std::string sound = sounding["sound"];
-        const Clip& clip = clips.try_emplace(sound, sound).first->second;
-        std::int64_t from = sounding["at"];
+    std::ranges::sort(cuts);
+    for (const Json& sounding : distinct) {
+        const Clip& clip = clips.try_emplace(sounding["sound"], sounding["sound"]).first->second;
         const std::int64_t until = sounding["until"];
-        const auto same = [&](const Heard& each) {
-            return each.part.from == from && each.part.sounding["sound"] == sound &&
-                   each.part.sounding["pitch"] == sounding["pitch"];
-        };
-        if (const auto twin = std::ranges::find_if(heard, same); twin != heard.end()) {
-            twin->part.sounding["volume"] =
-                twin->part.sounding["volume"].get<double>() + sounding["volume"].get<double>();
-            continue;
-        }
-        cuts.push_back(until);
-        std::ranges::sort(cuts);
+        std::int64_t from = sounding["at"];
         for (const std::int64_t cut : cuts) {
-            if (cut <= from || from >= until) continue;
-            Heard part{Part{sounding, clip, from, std::min(cut, until)}};
-            if (part.part.to > part.part.from) heard.push_back(std::move(part));
+            if (cut <= from || cut >= until) continue;
+            heard.push_back({Part{sounding, clip, from, cut}});
             from = cut;
         }
-        std::erase(cuts, until);
+        heard.push_back({Part{sounding, clip, from, until}});
     }
+    std::erase_if(heard, [](const Heard& each) { return each.part.to <= each.part.from; });
 
     // The normal equations of least squares, solved by elimination.
     const std::size_t count = heard.size();
@@ -161,10 +218,7 @@ std::vector<Heard> hear(const Mix& mix, const Json& soundings, std::vector<std::
         for (std::size_t column = row; column < count; ++column)
             system[row][column] = system[column][row] = overlap(part, heard[column].part);
         for (std::int64_t frame = part.from; frame < part.to; ++frame) {
-            for (std::int64_t side = 0; side < 2; ++side) {
-                system[row][count] += static_cast<double>(mix.samples[static_cast<std::size_t>(frame * 2 + side)]) *
-                                      part.samples[static_cast<std::size_t>((frame - part.from) * 2 + side)];
-            }
+            for (const int side : {0, 1}) system[row][count] += mix.at(frame, side) * part.at(frame, side);
         }
     }
     for (std::size_t pivot = 0; pivot < count; ++pivot) {
@@ -182,9 +236,13 @@ std::vector<Heard> hear(const Mix& mix, const Json& soundings, std::vector<std::
     return heard;
 }
 
-/// Level 4 of the career, with the whole game heard: a free kick past a wall and a keeper.
+/// Level 4 of the career, heard whole: a free kick past a wall and a keeper.
 class HeardLevel : public testing::Test {
 protected:
+    // Where the ball's centre beats the keeper.
+    static constexpr glm::vec3 kTopRight{2.95F, 1.92F, 0};
+    static constexpr glm::vec3 kTopLeft{-2.95F, 1.92F, 0};
+
     HeardLevel() {
         writeSave(data, careerSave(3));
         game.emplace(data, std::vector<std::string>{"--offline", "--level", "4", "--listen", file});
@@ -195,16 +253,8 @@ protected:
     /// The frame of the mix that is being heard now.
     std::int64_t now() { return game->run("heard")["frames"]; }
 
-    void kick(glm::vec3 target, const StrokeShape& shape = {}) {
-        player->kickAt(target, shape);
-        game->ask("until 8 ready");
-    }
-    void kickOverTheWall(glm::vec3 target) {
-        player->kickAt(target, Route::Over);
-        game->ask("until 8 ready");
-    }
-    void kickIntoTheCorner() {
-        player->kickAt({2.95F, 1.92F, 0});
+    template <class How> void kick(glm::vec3 target, How how) {
+        player->kickAt(target, how);
         game->ask("until 8 ready");
     }
 
@@ -235,13 +285,13 @@ protected:
     std::optional<Mix> mix;
 };
 
-TEST_F(HeardLevel, EachEventSoundsAtItsVolumeAndTheWholeMixStaysBelowFullScale) {
-    kickIntoTheCorner();
-    kickOverTheWall({0, 1.2F, 0});
+TEST_F(HeardLevel, EachEventIsHeardAtItsVolumeOverTheRestAndTheWholeMixStaysBelowFullScale) {
+    kick(kTopRight, Route::Any);
+    kick({0, 1.2F, 0}, Route::Over);
     kick({1.5F, 2.44F, 0}, StrokeShape{});
-    const Json wall = game->state()["targets"]["wall"];
-    kick({wall[0][0].get<float>(), 1.2F, wall[0][2].get<float>()}, StrokeShape{});
-    kick({-2.95F, 1.92F, 0});
+    const Json wall = game->state()["targets"]["wall"][0];
+    kick({wall[0].get<float>(), 1.2F, wall[2].get<float>()}, StrokeShape{});
+    kick(kTopLeft, Route::Any);
     // Three stars spin the prize wheel before the result is counted.
     if (game->ask("until 12 shown PrizeWheel/Buttons/Collect")["ok"]) {
         game->run("wait 0.5");
@@ -253,14 +303,19 @@ TEST_F(HeardLevel, EachEventSoundsAtItsVolumeAndTheWholeMixStaysBelowFullScale) 
     passAdsUntil(*game, "scene Home");
     game->run("wait 1");
 
-    std::map<std::string, double> quietest;
+    struct Worst {
+        double level = 0;
+        double standing = 0;
+    };
+    std::map<std::string, Worst> worst;
     for (const Heard& sound : listen()) {
-        // A sound cut off by its own next sounding within a few frames can hardly be told from that one.
+        // A sound cut off within a few frames by another sounding of its own can hardly be told from that one.
         if (sound.part.cut && sound.part.seconds() < 0.1) continue;
         EXPECT_GE(sound.share(), 0.3) << sound.name() << " is hardly heard";
-        const std::string name = sound.part.sounding["sound"];
-        const auto [known, first] = quietest.try_emplace(name, sound.level());
-        known->second = std::min(known->second, sound.level());
+        const double standing = standsOut(*mix, sound);
+        EXPECT_GT(standing, -10) << sound.name() << " is drowned by the rest";
+        const auto [each, first] = worst.try_emplace(sound.part.sounding["sound"], sound.level(), standing);
+        each->second = {std::min(each->second.level, sound.level()), std::min(each->second.standing, standing)};
     }
     for (const char* event : {"Sounds/click",
                               "Sounds/window",
@@ -285,22 +340,23 @@ TEST_F(HeardLevel, EachEventSoundsAtItsVolumeAndTheWholeMixStaysBelowFullScale) 
                               "Sounds/career/victory",
                               "Sounds/career/chest",
                               "Sounds/coin"}) {
-        EXPECT_TRUE(quietest.contains(event)) << event << " never sounded";
+        EXPECT_TRUE(worst.contains(event)) << event << " never sounded";
     }
     const double peak = 20 * std::log10(mix->peak());
     EXPECT_LT(peak, 0) << "the mix clips";
-    fmt::print("Peak {:.1f} dBFS over {:.1f} s. Each sound at its quietest:\n", peak,
+    fmt::print("Peak {:.1f} dBFS over {:.1f} s. Each sound at its quietest, and where it least stands out:\n", peak,
                static_cast<double>(mix->frames()) / kRate);
-    for (const auto& [sound, level] : quietest) fmt::print("  {:<36} {:6.1f} dBFS\n", sound, level);
+    for (const auto& [sound, each] : worst)
+        fmt::print("  {:<34} {:6.1f} dBFS {:6.1f} dB\n", sound, each.level, each.standing);
 }
 
 TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
     const std::int64_t musicOff = flip({"Music"}).front();
-    kickIntoTheCorner();
+    kick(kTopRight, Route::Any);
     const auto flipped = flip({"Music", "Sounds"});
     const std::int64_t musicOn = flipped.front();
     const std::int64_t soundsOff = flipped.back();
-    kickIntoTheCorner();
+    kick(kTopRight, Route::Any);
     const std::int64_t end = now();
 
     std::map<std::string, int> checked;
@@ -316,7 +372,8 @@ TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
         }
         ++checked[fmt::format("{} {}", group, silenced ? "off" : "on")];
     }
-    for (const char* kind : {"music off", "effects on", "music on", "effects off"}) EXPECT_GT(checked[kind], 0) << kind;
+    for (const char* kind : {"music off", "effects on", "music on", "effects off"})
+        EXPECT_GT(checked[kind], 0) << "nothing heard of " << kind;
 }
 
 } // namespace
