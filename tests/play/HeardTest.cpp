@@ -236,16 +236,23 @@ std::vector<Heard> hear(const Mix& mix, const Json& soundings, std::vector<std::
     return heard;
 }
 
-/// Level 4 of the career, heard whole: a free kick past a wall and a keeper.
+/// Levels of the career, heard whole.
 class HeardLevel : public testing::Test {
 protected:
     // Where the ball's centre beats the keeper.
     static constexpr glm::vec3 kTopRight{2.95F, 1.92F, 0};
     static constexpr glm::vec3 kTopLeft{-2.95F, 1.92F, 0};
 
-    HeardLevel() {
-        writeSave(data, careerSave(3));
-        game.emplace(data, std::vector<std::string>{"--offline", "--level", "4", "--listen", file});
+    /// How loud a sound was where it was quietest, and how far it stood out of the mix where it stood out least.
+    struct Worst {
+        double level = 0;
+        double standing = 0;
+    };
+
+    /// Until the player can kick.
+    void start(int level) {
+        writeSave(data, careerSave(level - 1));
+        game.emplace(data, std::vector<std::string>{"--offline", "--level", std::to_string(level), "--listen", file});
         player.emplace(*game, PlayerSkill{.error = 0});
         passAdsUntil(*game, "ready");
     }
@@ -257,6 +264,7 @@ protected:
         player->kickAt(target, how);
         game->ask("until 8 ready");
     }
+    bool playing() { return !game->state()["level"]["gameDone"]; }
 
     /// Pauses, flips these switches and plays on. Answers when each was flipped.
     std::vector<std::int64_t> flip(const std::vector<std::string>& switches) {
@@ -278,6 +286,22 @@ protected:
         return hear(*mix, soundings, std::move(cuts));
     }
 
+    /// Ends the run. Every sound that began was heard at about its volume, and stood out of the rest somewhere.
+    std::map<std::string, Worst> expectEachHeard() {
+        std::map<std::string, Worst> worst;
+        for (const Heard& sound : listen()) {
+            // A sound cut off within a few frames by another sounding of its own can hardly be told from that one.
+            if (sound.part.cut && sound.part.seconds() < 0.1) continue;
+            EXPECT_GE(sound.share(), 0.3) << sound.name() << " is hardly heard";
+            const double standing = standsOut(*mix, sound);
+            EXPECT_GT(standing, -10) << sound.name() << " is drowned by the rest";
+            const auto [each, first] = worst.try_emplace(sound.part.sounding["sound"], sound.level(), standing);
+            each->second = {std::min(each->second.level, sound.level()), std::min(each->second.standing, standing)};
+        }
+        EXPECT_LT(mix->peak(), 1) << "the mix clips";
+        return worst;
+    }
+
     ScratchFolder data;
     std::string file = data.path() + "/mix.wav";
     std::optional<TestGame> game;
@@ -286,6 +310,8 @@ protected:
 };
 
 TEST_F(HeardLevel, EachEventIsHeardAtItsVolumeOverTheRestAndTheWholeMixStaysBelowFullScale) {
+    // A free kick past a wall and a keeper: a goal, a save, the bar, the wall and a goal again.
+    start(4);
     kick(kTopRight, Route::Any);
     kick({0, 1.2F, 0}, Route::Over);
     kick({1.5F, 2.44F, 0}, StrokeShape{});
@@ -303,20 +329,7 @@ TEST_F(HeardLevel, EachEventIsHeardAtItsVolumeOverTheRestAndTheWholeMixStaysBelo
     passAdsUntil(*game, "scene Home");
     game->run("wait 1");
 
-    struct Worst {
-        double level = 0;
-        double standing = 0;
-    };
-    std::map<std::string, Worst> worst;
-    for (const Heard& sound : listen()) {
-        // A sound cut off within a few frames by another sounding of its own can hardly be told from that one.
-        if (sound.part.cut && sound.part.seconds() < 0.1) continue;
-        EXPECT_GE(sound.share(), 0.3) << sound.name() << " is hardly heard";
-        const double standing = standsOut(*mix, sound);
-        EXPECT_GT(standing, -10) << sound.name() << " is drowned by the rest";
-        const auto [each, first] = worst.try_emplace(sound.part.sounding["sound"], sound.level(), standing);
-        each->second = {std::min(each->second.level, sound.level()), std::min(each->second.standing, standing)};
-    }
+    const auto worst = expectEachHeard();
     for (const char* event : {"Sounds/click",
                               "Sounds/window",
                               "Sound/BG_Football_Menu",
@@ -342,15 +355,34 @@ TEST_F(HeardLevel, EachEventIsHeardAtItsVolumeOverTheRestAndTheWholeMixStaysBelo
                               "Sounds/coin"}) {
         EXPECT_TRUE(worst.contains(event)) << event << " never sounded";
     }
-    const double peak = 20 * std::log10(mix->peak());
-    EXPECT_LT(peak, 0) << "the mix clips";
-    fmt::print("Peak {:.1f} dBFS over {:.1f} s. Each sound at its quietest, and where it least stands out:\n", peak,
-               static_cast<double>(mix->frames()) / kRate);
+    fmt::print("Peak {:.1f} dBFS over {:.1f} s. Each sound at its quietest, and where it least stands out:\n",
+               20 * std::log10(mix->peak()), static_cast<double>(mix->frames()) / kRate);
     for (const auto& [sound, each] : worst)
         fmt::print("  {:<34} {:6.1f} dBFS {:6.1f} dB\n", sound, each.level, each.standing);
 }
 
+TEST_F(HeardLevel, TheBoxesTheHoopsAndADefeatAreHeardToo) {
+    std::map<std::string, Worst> worst;
+    for (const int level : {7, 9}) {
+        start(level);
+        while (playing()) {
+            player->kickWell();
+            game->ask("until 8 ready");
+        }
+        game->run("wait 3");
+        worst.merge(expectEachHeard());
+    }
+    start(3);
+    while (playing()) kick({1, 4.5F, 0}, StrokeShape{});
+    game->tap("Continue/Panel/No");
+    game->run("wait 3");
+    worst.merge(expectEachHeard());
+    for (const char* event : {"Sound/crate", "Sound/hoop", "Sounds/career/defeat"})
+        EXPECT_TRUE(worst.contains(event)) << event << " never sounded";
+}
+
 TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
+    start(4);
     const std::int64_t musicOff = flip({"Music"}).front();
     kick(kTopRight, Route::Any);
     const auto flipped = flip({"Music", "Sounds"});
