@@ -389,6 +389,11 @@ TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
     const std::int64_t musicOn = flipped.front();
     const std::int64_t soundsOff = flipped.back();
     kick(kTopRight, Route::Any);
+    // The switches hold in the next scene too.
+    game->tap("Economy/TopBar/Settings");
+    game->tap("Pause/Panel/GiveUp");
+    passAdsUntil(*game, "scene Home");
+    game->run("wait 2");
     const std::int64_t end = now();
 
     std::map<std::string, int> checked;
@@ -403,8 +408,9 @@ TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
             EXPECT_GE(sound.share(), 0.3) << sound.name() << " is silenced by the other switch";
         }
         ++checked[fmt::format("{} {}", group, silenced ? "off" : "on")];
+        ++checked[sound.part.sounding["sound"]];
     }
-    for (const char* kind : {"music off", "effects on", "music on", "effects off"})
+    for (const char* kind : {"music off", "effects on", "music on", "effects off", "Sound/BG_Football_Menu"})
         EXPECT_GT(checked[kind], 0) << "nothing heard of " << kind;
 }
 
