@@ -56,8 +56,9 @@ private:
     std::string_view rest_;
 };
 
-Driver::Driver(Game& game, Pacing pacing)
+Driver::Driver(Game& game, Pacing pacing, const std::string& mixFile)
     : game_(game), pacing_(pacing), nextFrameDue_(std::chrono::steady_clock::now()) {
+    if (!mixFile.empty()) recorder_.emplace(mixFile);
     runFrame();
 }
 
@@ -77,6 +78,10 @@ Json Driver::carryOut(Words words) {
     if (command == "ui") return describeScreen();
     if (command == "state") return describeGame();
     if (command == "shot") return shot(words.rest());
+    if (command == "heard") {
+        if (!recorder_) throw Refusal{"the game is heard only with --listen"};
+        return recorder_->soundings();
+    }
     if (command == "project") {
         const Vec3 point{words.number(), words.number(), words.number()};
         if (!Camera::main()) throw Refusal{"this scene has no camera"};
@@ -120,6 +125,7 @@ void Driver::runFrame() {
                                  std::chrono::steady_clock::now());
     }
     game_.engine().runFrame(length.count());
+    if (recorder_) recorder_->hear(length.count());
 }
 
 void Driver::runFor(double seconds) {

@@ -1,6 +1,8 @@
 // Plays the game by commands, one line in and one line of JSON out. `docs/playtest.md` lists them.
 #pragma once
 
+#include "MixRecorder.h"
+
 #include "app/Game.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,7 +26,8 @@ public:
 
 class Driver {
 public:
-    Driver(Game& game, Pacing pacing);
+    /// With a `mixFile`, it hears the game and writes what it heard there.
+    Driver(Game& game, Pacing pacing, const std::string& mixFile = {});
 
     std::string answer(const std::string& line);
 
@@ -47,6 +50,7 @@ private:
     Game& game_;
     Pacing pacing_;
     std::chrono::steady_clock::time_point nextFrameDue_;
+    std::optional<MixRecorder> recorder_;
 };
 
 } // namespace tc

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     int level = 0;
     std::string now = "2030-01-01T12:00:00Z";
     std::string scene;
+    std::string mixFile;
 
     flags.addTo(commandLine);
     commandLine.number("--seed", seed, 0, std::numeric_limits<int>::max(), "Seeds the game's generator");
@@ -39,19 +40,22 @@ int main(int argc, char** argv) {
     commandLine.flag("--realtime", pacing.byWallClock, "Pace the frames by the wall clock");
     commandLine.text("--scene", "NAME", scene, "Start up, and then open this scene");
     commandLine.number("--level", level, 1, 1000, "Start up, and then open this career level");
+    commandLine.text("--listen", "FILE", mixFile,
+                     "Hear the game through a loopback and write its mix to this WAV file");
 
     return commandLine.run(argc, argv, [&] {
         if (flags.dataFolder.empty()) throw FatalError{"--data-dir is required"};
         launch.realTime = pacing.byWallClock;
         launch.settings = flags.toSettings();
         launch.engine = {.seed = static_cast<std::uint64_t>(seed),
-                         .utc = static_cast<double>(parseUtcFlag("--now", now))};
+                         .utc = static_cast<double>(parseUtcFlag("--now", now)),
+                         .audio = mixFile.empty() ? AudioOutput::Silent : AudioOutput::Loopback};
         {
             Game game{launch};
             scenes().define("Kit", buildKitSheet);
             definePracticePitches(scenes());
             watchVerdicts();
-            Driver driver{game, pacing};
+            Driver driver{game, pacing, mixFile};
             if (!scene.empty()) openScene(driver, scene);
             if (level > 0) openLevel(driver, level);
             for (std::string line; std::getline(std::cin, line);) {

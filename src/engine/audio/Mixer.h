@@ -54,6 +54,8 @@ public:
     void playOnce(AudioClipPtr clip, float volume = 1, float pitch = 1);
     /// Renders the loopback's next stereo frames; 1 is full scale.
     void listen(std::span<float> interleaved);
+    /// What is sounding, in the order it began.
+    const std::vector<std::shared_ptr<Voice>>& voices() const { return voices_; }
 
 private:
     friend class Engine;
