@@ -157,7 +157,7 @@ void FacebookUIController::onVerdict(bool synchronized) {
         return;
     }
     show(confirmationWindow, false);
-    log::info("The local and the cloud copy differ");
+    log::info("Stop right there you criminal scum!");
     ShowConflictWindow();
 }
 

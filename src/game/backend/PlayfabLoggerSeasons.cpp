@@ -65,7 +65,7 @@ void PlayfabLogger::KeepTeamWithinTheSeason() {
 
 void PlayfabLogger::CheckIfAppearOnLeaderboard() const {
     if (std::ranges::find(MyLastStatistics, kScoreStatistic, &Statistic::name) != MyLastStatistics.end()) return;
-    backend().updateStatistic(kScoreStatistic, 0, {}, logBackendError);
+    PlayfabScores::ShowUpOnLeaderboard();
 }
 
 void PlayfabLogger::CheckIfLeaderboardVersionHasChanged() {
