@@ -41,13 +41,15 @@ void PlayfabLogger::CheckLeaderboardsCurrentVersion() {
         backend().getLeaderboard({.statistic = statistic}, guarded(this, onBoard), logBackendError);
     };
     ask(kCountryStatistic, [this](const Leaderboard& board) { CountryKeyPerPlayerVersion = board.version; });
-    ask(kCountryScoreStatistic, [this](const Leaderboard& board) { CountryScoreVersion = board.version; });
-    ask(kScoreStatistic, [this](const Leaderboard& board) {
-        ScoreVersion = board.version;
+    ask(kCountryScoreStatistic, [this](const Leaderboard& board) {
+        CountryScoreVersion = board.version;
         if (board.nextReset > 0) {
             const double left = static_cast<double>(board.nextReset) - GlobalDateTime::GetOnlineDateTime().toUnix();
             PlayfabLeaderboards::DaysLeft = daysLeftInSeason(left);
         }
+    });
+    ask(kScoreStatistic, [this](const Leaderboard& board) {
+        ScoreVersion = board.version;
         KeepTeamWithinTheSeason();
         CheckIfLeaderboardVersionHasChanged();
     });
