@@ -18,6 +18,14 @@ FriendsManager* friendsOf() {
     return facebook ? facebook->GetFriendsManager() : nullptr;
 }
 
+/// As the server tells names apart: letters of either case are one.
+bool sameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char each) {
+        return each >= 'A' && each <= 'Z' ? static_cast<char>(each - 'A' + 'a') : each;
+    };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 } // namespace
 
 void FriendsPanel::Open() {
@@ -101,15 +109,22 @@ void FriendsPanel::Invite() {
 
 void FriendsPanel::invited(const std::string& name) {
     inviteName->text.clear();
-    std::string text = localized("Friends.Invited");
-    for (auto at = text.find("XXX"); at != std::string::npos; at = text.find("XXX", at + name.size())) {
-        text.replace(at, 3, name);
-    }
-    inviteStatus->text = text;
     // The other may have named the player already, and is a friend now.
-    if (FacebookManager* facebook = FacebookManager::Instance()) {
-        facebook->GetFriends(guarded(this, [this] { onFriends(); }));
-    }
+    FacebookManager* facebook = FacebookManager::Instance();
+    if (!facebook) return;
+    facebook->GetFriends(guarded(this, [this, name] {
+        onFriends();
+        const FriendsManager* friends = friendsOf();
+        bool befriended = false;
+        for (int index = 0; friends && index < friends->Count(); ++index) {
+            befriended = befriended || sameName(friends->GetFriendName(index), name);
+        }
+        std::string text = localized(befriended ? "Friends.Befriended" : "Friends.Invited");
+        for (auto at = text.find("XXX"); at != std::string::npos; at = text.find("XXX", at + name.size())) {
+            text.replace(at, 3, name);
+        }
+        inviteStatus->text = text;
+    }));
 }
 
 void FriendsPanel::refused(const BackendError& error) {
