@@ -152,6 +152,13 @@ TEST_F(BackendClient, SecretsLeaveLoopbackOnlyUnderATrustedCertificate) {
         NetworkOptions plain = inStep(url);
         start(plain);
         EXPECT_EQ(logIn(), BackendError::kInsecure) << url;
+        // A token is as secret as a body, on a download too.
+        std::optional<HttpResponse> picture;
+        web().send({.url = std::string{url} + "/picture", .bearerToken = std::string(64, 'a')},
+                   [&picture](const HttpResponse& response) { picture = response; });
+        runFrames();
+        ASSERT_TRUE(picture.has_value()) << url;
+        EXPECT_EQ(picture->failure, HttpResponse::Failure::Insecure) << url;
         plain.allowPlainHttp = true;
         start(plain);
         EXPECT_EQ(logIn(), BackendError::kUnreachable) << url;

@@ -171,12 +171,16 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRew
 
 TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadAndThenCompares) {
     ServerProcess server;
-    const SocialSession session = BareCaller{server.port()}.ask(call::SocialSignUp{"Ana", "correct horse"}).value();
-    for (const bool answers : {true, false}) {
+    // The whole career, nothing after the player's id, and no stars at all.
+    for (const std::string answers : {"all", "none", "no stars"}) {
+        // Each a new account, which has no copy yet.
+        const SocialSession session =
+            BareCaller{server.port()}.ask(call::SocialSignUp{"Ana " + answers, "correct horse"}).value();
         const FixtureServer database{[answers](const FixtureServer::Request& request) -> std::optional<std::string> {
             const std::string script = request.path.substr(request.path.rfind('/') + 1);
             if (script == "GetUserID.php") return FixtureServer::respond("17");
-            if (!answers) return FixtureServer::respond("FAIL");
+            if (answers == "none") return FixtureServer::respond("FAIL");
+            if (answers == "no stars" && script == "GetUserLevelProgress.php") return FixtureServer::respond("null");
             if (script == "GetUserData.php") {
                 return FixtureServer::respond(
                     R"({"coins":900,"diamonds":40,"hearts":10,"MaxHearts":10,"SuperShots":5,"AdsOff":0})");
@@ -200,7 +204,7 @@ TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadA
         data.write("127.0.0.1.sign-in", session.token + "\n");
         const std::string settings = data.write("settings.toml", "web_database.url = '" + database.url() + "/'");
         TestGame game{data, {"--server", server.url(), "--scene", "Home", "--settings", settings}};
-        if (answers) {
+        if (answers == "all") {
             ASSERT_TRUE(game.shows(kConflict)) << game.log();
             game.tap(std::string{kConflict} + "/Panel/Compare");
             EXPECT_EQ(game.text("Compare/Panel/CloudStars"), "21");

@@ -153,15 +153,6 @@ TEST_F(Seasons, ASeasonTurnsOverWithBothBoardsBothRewardsPaidOnceTheGiftsResetAn
     game->tap("Player/Card/Leaderboard");
     game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
     EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "0");
-    game->tap("PopUpLeaderboards/Panel/Season");
-    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
-    game->run("wait 1");
-    shot("last-season");
-    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Season/Face/Label"), "Last season");
-    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "120");
-    game->tap("PopUpLeaderboards/Panel/Players");
-    game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
-    EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "120");
 }
 
 } // namespace

@@ -77,6 +77,13 @@ TEST_F(Backend, FriendsAreThoseWhoHaveNamedEachOther) {
     ask(ana, Befriend{"Bea"});
     ask(bea, Befriend{"Ana"});
     EXPECT_EQ(toJson(ask(ana, GetSocialFriends{})), R"({"data":[{"first_name":"Bea","id":"3"}]})");
+
+    // A picture is seen by its own account and its friends: Cris has not named Ana.
+    EXPECT_EQ(backend->picture(ana, "3").contentType, std::string_view{"image/png"});
+    EXPECT_EQ(backend->picture(ana, "1").status, 200);
+    EXPECT_EQ(backend->picture(ana, "2").status, 403);
+    EXPECT_EQ(backend->picture("", "3").status, 401);
+    EXPECT_EQ(backend->picture(ana, "9").status, 403);
 }
 
 TEST_F(Backend, EveryCallButALoginNeedsItsOwnKindOfToken) {

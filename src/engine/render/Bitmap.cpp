@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 namespace tc {
@@ -28,10 +30,23 @@ Bitmap Bitmap::paint(Size size, const std::function<Color(Vec2)>& colorAt) {
 }
 
 std::optional<Bitmap> Bitmap::readPng(const std::string& file) {
+    std::ifstream in{file, std::ios::binary};
+    const std::string bytes{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    return decodePng(bytes);
+}
+
+std::optional<Bitmap> Bitmap::decodePng(std::string_view bytes, int largestSide) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    const auto* begin = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     Size size;
+    if (stbi_info_from_memory(begin, length, &size.x, &size.y, nullptr) == 0 || size.x > largestSide ||
+        size.y > largestSide) {
+        return std::nullopt;
+    }
     stbi_set_flip_vertically_on_load(1);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data{
-        stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels), &stbi_image_free};
+        stbi_load_from_memory(begin, length, &size.x, &size.y, nullptr, kChannels), &stbi_image_free};
     if (!data) return std::nullopt;
     Bitmap bitmap{size};
     std::memcpy(bitmap.pixels.data(), data.get(), bitmap.pixels.size() * kChannels);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tc {
@@ -21,6 +22,8 @@ struct Bitmap {
     /// `colorAt` is asked for the middle of each pixel, in fractions from the bottom left.
     static Bitmap paint(Size size, const std::function<Color(Vec2)>& colorAt);
     static std::optional<Bitmap> readPng(const std::string& file);
+    /// The picture in a PNG file's bytes, as a download brings them. None for one larger than `largestSide`.
+    static std::optional<Bitmap> decodePng(std::string_view bytes, int largestSide = 8192);
     static std::optional<Size> readPngSize(const std::string& file);
     [[nodiscard]] bool writePng(const std::string& file) const;
 

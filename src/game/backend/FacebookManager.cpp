@@ -29,6 +29,7 @@ void FacebookManager::awake() {
     if (instance) return world().destroy(object());
     instance = this;
     world().keep(object());
+    log::info("Facebook Init complete");
     // Every run starts signed out; a remembered sign-in is taken up again by `FacebookLogin`.
     social().signOut();
 }
@@ -95,8 +96,13 @@ void FacebookManager::AppShare() {
     }
 }
 
-void FacebookManager::GetFriends() {
-    social().askFriends(guarded(this, [this](const std::string& answer) { RequestFriendsCallback(answer); }));
+void FacebookManager::GetFriends(std::function<void()> onLoaded) {
+    // Only the latest question's answer is kept.
+    friendsQuery_ = std::make_unique<Lifetime>();
+    social().askFriends(guarded(*friendsQuery_, [this, onLoaded = std::move(onLoaded)](const std::string& answer) {
+        RequestFriendsCallback(answer);
+        if (onLoaded) onLoaded();
+    }));
 }
 
 void FacebookManager::RequestFriendsCallback(const std::string& answer) {

@@ -41,8 +41,8 @@ public:
     /// The title of the post, in the device's language.
     static std::string_view shareTitle(std::string_view systemLanguage);
 
-    /// Asks for the friends; `HasFriendDataLoaded` tells when they are in.
-    void GetFriends();
+    /// Asks for the friends; `HasFriendDataLoaded` tells when they are in, and `onLoaded` is called then.
+    void GetFriends(std::function<void()> onLoaded = {});
     /// Null before the first answer.
     FriendsManager* GetFriendsManager() { return friends ? &*friends : nullptr; }
     bool HasAnyFriend() const { return _dataLoaded && friends && friends->Count() > 0; }
@@ -54,6 +54,9 @@ private:
     void onQuit() override;
     void onSignIn(const SignInResult& result);
     void RequestFriendsCallback(const std::string& answer);
+
+    /// The friends' answers that are still wanted.
+    std::unique_ptr<Lifetime> friendsQuery_ = std::make_unique<Lifetime>();
 
     std::optional<FriendsManager> friends;
     bool _dataLoaded = false;

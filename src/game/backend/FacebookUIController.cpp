@@ -131,7 +131,12 @@ void FacebookUIController::onDownloadStep(DataBaseManager::TypeOfRequest request
     case Request::GET_USERDATA: success ? status("Loading.RetrieveEquipment") : error(); break;
     case Request::GET_EQUIPMENT: success ? status("Loading.RetrieveProgress") : error(); break;
     case Request::GET_LEVELS:
-        if (success) status("Loading.RetrieveMissions");
+        // A stage without stars after the first ends the stages, and the download goes on; without any it is over.
+        if (success) {
+            status("Loading.RetrieveMissions");
+        } else if (!DataBaseManager::Instance() || !DataBaseManager::Instance()->Downloading()) {
+            error();
+        }
         break;
     case Request::GET_MISSION: success ? status("Loading.RetrieveSkill") : error(); break;
     case Request::GET_SKILL: success ? status("Loading.RetrieveStats") : error(); break;
@@ -157,7 +162,7 @@ void FacebookUIController::onVerdict(bool synchronized) {
         return;
     }
     show(confirmationWindow, false);
-    log::info("The local and the cloud copy differ");
+    log::info("Stop right there you criminal scum!");
     ShowConflictWindow();
 }
 

@@ -9,8 +9,9 @@ namespace tc {
 void FirebaseInitializer::awake() { world().keep(object()); }
 
 void FirebaseInitializer::start() {
-    if (!analytics().checkAndFixDependencies()) {
-        log::error("Could not resolve all of the analytics service's dependencies: FileNotWritable");
+    const Analytics::Dependencies status = analytics().checkAndFixDependencies();
+    if (status != Analytics::Dependencies::Available) {
+        log::error("Could not resolve all of the analytics service's dependencies: {}", Analytics::nameOf(status));
     }
 }
 

@@ -1,6 +1,12 @@
 #include "game/backend/FriendsManager.h"
 
+#include "engine/core/Log.h"
+#include "platform/network/HttpClient.h"
+#include "platform/social/Social.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace tc {
 
@@ -12,6 +18,9 @@ constexpr int kFriendsPerPage = 3;
 constexpr int kFriendsAfterCleaning = 5;
 /// Far more than one answer holds.
 constexpr std::size_t kMostFriends = 5000;
+/// Pixels a side: a friend's picture is small.
+constexpr int kLargestPicture = 512;
+constexpr double kPictureSeconds = 15;
 
 std::string GetDataValueForKey(const Json& friendData, const char* key) {
     const auto found = friendData.find(key);
@@ -59,12 +68,31 @@ void FriendsManager::FriendDataNotFound(int friend_index) {
     if (has(friendPics, friend_index)) friendPics.erase(friendPics.begin() + friend_index);
 }
 
+void FriendsManager::FriendPicture(const std::string& url, std::function<void()> onDone) {
+    HttpRequest request{.url = url, .timeoutSeconds = kPictureSeconds};
+    if (url.starts_with('/')) request.bearerToken = social().token();
+    web().send(std::move(request),
+               guarded(*downloads_, [this, onDone = std::move(onDone)](const HttpResponse& response) {
+                   std::optional<Bitmap> picture =
+                       response.ok() ? Bitmap::decodePng(response.body, kLargestPicture) : std::nullopt;
+                   if (!picture) log::warning("A friend's picture did not come: {}", response.status);
+                   AddFriendPicture(picture ? std::move(*picture) : Bitmap{});
+                   if (onDone) onDone();
+               }));
+}
+
+void FriendsManager::FriendsLoaded(int shown) {
+    totalFriendsLoaded = std::clamp(shown, 0, Count());
+    _friendsLoaded = true;
+}
+
 void FriendsManager::PrepareToLoadMoreFriends() {
     _friendsLoaded = false;
     _currentMaxFriends += kFriendsPerPage;
 }
 
 void FriendsManager::CleanFriends() {
+    downloads_ = std::make_unique<Lifetime>();
     if (fbFriends) {
         fbFriends->clear();
         friendsDBids.clear();

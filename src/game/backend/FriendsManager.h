@@ -3,6 +3,10 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Ref.h"
+
+#include <functional>
+#include <memory>
 
 #include <optional>
 #include <string>
@@ -28,13 +32,20 @@ public:
     void SetFriendId(int id) { friendsDBids.push_back(id); }
     /// 0 for an index past the end.
     int GetFriendDBID(int index) const;
+    /// Downloads a picture and appends it, or an empty one when none came; then `onDone`. A path on the game's
+    /// server is asked for with the sign-in, which goes nowhere else. `CleanFriends` drops the downloads under way.
+    void FriendPicture(const std::string& url, std::function<void()> onDone = {});
     void AddFriendPicture(Bitmap picture) { friendPics.push_back(std::move(picture)); }
+    int PicturesLoaded() const { return static_cast<int>(friendPics.size()); }
     /// An empty picture for an index past the end.
     Bitmap GetFriendPicture(int index) const;
     /// Takes the friend out of all three lists at once.
     void FriendDataNotFound(int friend_index);
 
     int CurrentLoadedFriends() const { return totalFriendsLoaded; }
+    /// A list has shown the first `shown` friends.
+    void FriendsLoaded(int shown);
+    bool IsLoaded() const { return _friendsLoaded; }
     bool HasMoreFriends() const { return totalFriendsLoaded < Count(); }
     void LoadMoreFriends() { _friendsLoaded = false; }
     void PrepareToLoadMoreFriends();
@@ -48,6 +59,7 @@ private:
     bool _friendsLoaded = false;
     int totalFriendsLoaded = 0;
     int _currentMaxFriends = 3;
+    std::unique_ptr<Lifetime> downloads_ = std::make_unique<Lifetime>();
 };
 
 } // namespace tc

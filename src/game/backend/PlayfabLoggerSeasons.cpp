@@ -41,13 +41,15 @@ void PlayfabLogger::CheckLeaderboardsCurrentVersion() {
         backend().getLeaderboard({.statistic = statistic}, guarded(this, onBoard), logBackendError);
     };
     ask(kCountryStatistic, [this](const Leaderboard& board) { CountryKeyPerPlayerVersion = board.version; });
-    ask(kCountryScoreStatistic, [this](const Leaderboard& board) { CountryScoreVersion = board.version; });
-    ask(kScoreStatistic, [this](const Leaderboard& board) {
-        ScoreVersion = board.version;
+    ask(kCountryScoreStatistic, [this](const Leaderboard& board) {
+        CountryScoreVersion = board.version;
         if (board.nextReset > 0) {
             const double left = static_cast<double>(board.nextReset) - GlobalDateTime::GetOnlineDateTime().toUnix();
             PlayfabLeaderboards::DaysLeft = daysLeftInSeason(left);
         }
+    });
+    ask(kScoreStatistic, [this](const Leaderboard& board) {
+        ScoreVersion = board.version;
         KeepTeamWithinTheSeason();
         CheckIfLeaderboardVersionHasChanged();
     });
@@ -65,7 +67,7 @@ void PlayfabLogger::KeepTeamWithinTheSeason() {
 
 void PlayfabLogger::CheckIfAppearOnLeaderboard() const {
     if (std::ranges::find(MyLastStatistics, kScoreStatistic, &Statistic::name) != MyLastStatistics.end()) return;
-    backend().updateStatistic(kScoreStatistic, 0, {}, logBackendError);
+    PlayfabScores::ShowUpOnLeaderboard();
 }
 
 void PlayfabLogger::CheckIfLeaderboardVersionHasChanged() {

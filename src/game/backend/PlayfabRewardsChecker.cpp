@@ -122,7 +122,7 @@ void PlayfabRewardsChecker::CheckPlayerRewards() {
 }
 
 void PlayfabRewardsChecker::PlayerIndividuallyGotThePos(int pos) {
-    log::info("Last season's place of the player: {}", pos);
+    log::info("Yo individualmente quedé en el puesto: {}", pos);
     PlayerIndividualPos = pos;
     if (pos < 1 || pos > MaxPlayerPosForReward) return NoPlayerReward();
     PlayerReward = true;
@@ -159,7 +159,7 @@ void PlayfabRewardsChecker::CheckCountryRewards() {
 }
 
 void PlayfabRewardsChecker::MyCountryGotThePos(int pos, const std::string& countryName) {
-    log::info("The player's country, {}, finished in place {}", localized(countryName), pos);
+    log::info("Mi país, {}, quedó en el puesto: {}", localized(countryName), pos);
     CountryRewardPos = pos;
     GiveCountryReward(false);
     CountryRewardChecked = true;

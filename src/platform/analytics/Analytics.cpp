@@ -55,10 +55,21 @@ void Analytics::setCurrentScreen(std::string name) {
     logEvent("screen_view");
 }
 
-bool Analytics::checkAndFixDependencies() const {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path{file_}.parent_path(), ignored);
-    return std::ofstream{file_, std::ios::app}.good();
+Analytics::Dependencies Analytics::checkAndFixDependencies() const {
+    const std::filesystem::path folder = std::filesystem::path{file_}.parent_path();
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (!std::filesystem::is_directory(folder, failed)) return Dependencies::FolderMissing;
+    return std::ofstream{file_, std::ios::app}.good() ? Dependencies::Available : Dependencies::FileNotWritable;
+}
+
+std::string_view Analytics::nameOf(Dependencies status) {
+    switch (status) {
+    case Dependencies::Available: return "Available";
+    case Dependencies::FolderMissing: return "FolderMissing";
+    case Dependencies::FileNotWritable: return "FileNotWritable";
+    }
+    return "Unknown";
 }
 
 } // namespace tc

@@ -33,8 +33,10 @@ public:
     void setCurrentScreen(std::string name);
     void setCollectionEnabled(bool enabled) { collecting_ = enabled; }
 
+    enum class Dependencies { Available, FolderMissing, FileNotWritable };
     /// Whether events can be kept at all. It makes the data folder if that is missing.
-    bool checkAndFixDependencies() const;
+    Dependencies checkAndFixDependencies() const;
+    static std::string_view nameOf(Dependencies status);
 
 private:
     std::string file_;

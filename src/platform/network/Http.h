@@ -12,7 +12,8 @@ struct HttpRequest {
 
     /// A whole address, or a path on the game's server.
     std::string url;
-    /// A request with a body is a POST. It is taken to hold a secret, so plain HTTP carries it over loopback only.
+    /// A request with a body is a POST. It is taken to hold a secret, as a token is, so plain HTTP carries either
+    /// over loopback only.
     std::string body = {};
     std::string contentType = {};
     std::string bearerToken = {};

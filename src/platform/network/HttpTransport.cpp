@@ -39,7 +39,8 @@ HttpResponse HttpTransport::perform(const HttpRequest& request, const std::atomi
     const std::optional<Url> url = address.starts_with('/') ? std::nullopt : Url::parse(address);
     if (!url) return HttpResponse::failed("There is no such address");
     if (!url->isLoopback()) {
-        if (!url->secure && !request.body.empty() && !options_.allowPlainHttp) {
+        const bool secret = !request.body.empty() || !request.bearerToken.empty();
+        if (!url->secure && secret && !options_.allowPlainHttp) {
             return HttpResponse::failed(
                 "Nothing secret is sent over plain HTTP: use https://, or set server.allow_plain_http",
                 HttpResponse::Failure::Insecure);

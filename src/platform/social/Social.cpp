@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "platform/backend/ServerCall.h"
 
+#include <algorithm>
+
 namespace tc {
 
 Social::Social(HttpClient& server, SecretFile tokenFile) : server_(server), tokenFile_(std::move(tokenFile)) {}
@@ -75,6 +77,16 @@ void Social::askProfile(OnAnswer<SocialProfile> onProfile, OnError onError) {
 void Social::askFriends(OnAnswer<std::string> onText) {
     server_.send(requestFor(call::GetSocialFriends{}, token()),
                  [onText = std::move(onText)](const HttpResponse& response) { onText(response.body); });
+}
+
+void Social::befriend(const std::string& name, OnDone onDone, OnError onError) {
+    server_.send(requestFor(call::Befriend{name}, token()), expectDone(std::move(onDone), std::move(onError)));
+}
+
+std::string Social::pictureAddress(const std::string& userId) {
+    const bool number = !userId.empty() && userId.size() <= 18 &&
+                        std::ranges::all_of(userId, [](char each) { return each >= '0' && each <= '9'; });
+    return number ? "/v1/social/" + userId + "/picture" : std::string{};
 }
 
 } // namespace tc

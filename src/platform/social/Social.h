@@ -35,6 +35,11 @@ public:
     void askProfile(OnAnswer<SocialProfile> onProfile, OnError onError);
     /// The answer as it came: {"data": [{"first_name": ..., "id": ...}]} if all went well, and else any text or none.
     void askFriends(OnAnswer<std::string> onText);
+    /// Names another account as a friend; two who have named each other are friends.
+    void befriend(const std::string& name, OnDone onDone, OnError onError);
+    /// Where the picture of the account `userId` is, for the player or a friend of his: a path on the game's server.
+    /// Empty for what is no account's identifier.
+    static std::string pictureAddress(const std::string& userId);
 
     // The sheet's side.
 

@@ -4,6 +4,7 @@
 #include "game/backend/FacebookManager.h"
 #include "game/home/menus/SettingsScript.h"
 #include "platform/Settings.h"
+#include "scenes/home/FriendsWindow.h"
 #include "scenes/kit/Kit.h"
 
 namespace tc {
@@ -80,7 +81,7 @@ SettingsScript& addAudioSwitches(Object& parent, const Place& where) {
 }
 
 Object& addSettingsWindow(Object& parent) {
-    const kit::Window window = kit::window(parent, "SettingsWindow", "Settings.Title", {300, 385});
+    const kit::Window window = kit::window(parent, "SettingsWindow", "Settings.Title", {300, 436});
     window.addCloseButton();
     SettingsScript& script = addAudioSwitches(window.body, place::band(1, -90, 96, 16));
     script.pauseWindow = window.root;
@@ -99,6 +100,7 @@ Object& addSettingsWindow(Object& parent) {
     script.gpgsButtonImg = addSwitch(games.onClick(script, &SettingsScript::SwitchGoogleLog));
     script.gpStatus = addStatus(games);
     addLine(window.body, "Share", "megaphone", place::band(1, -319.5F, 45, 16)).onClick(&FacebookManager::AppShare);
+    addFriendsWindow(parent, addLine(window.body, "Friends", "friends", place::band(1, -370.5F, 45, 16)), window.root);
 
     if (settings().developer) {
         kit::button(window.body, "Testing", kit::literal("Test benches"), place::bottom({0, -30}, {180, 40}),

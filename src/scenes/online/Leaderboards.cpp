@@ -18,7 +18,7 @@ constexpr float kRowHeight = 30;
 constexpr int kRows = 36;
 constexpr Vec2 kSize{316, 484};
 /// The table and the rewards views share this part of the window.
-const Place kTableArea = place::fill(10, 70, 10, 110);
+const Place kTableArea = place::fill(10, 70, 10, 86);
 
 PlayfabLeaderboards::Row addRow(Object& rows, int index) {
     Object& root = addRect(rows, fmt::format("Row{}", index), place::band(1, 0, kRowHeight));
@@ -98,9 +98,6 @@ void addLeaderboards(MundialOnlineHome& online, Button& open) {
         kit::setTone(countries, countriesLit ? kit::kGold : kit::kGrey);
         kit::setTone(players, countriesLit ? kit::kGrey : kit::kGold);
     };
-    Button& season = kit::button(body, "Season", literal(), place::top({0, -92}, {200, 30}), kit::kBlue);
-    season.onClick(board, &PlayfabLeaderboards::OnSeasonButton);
-    board.SeasonText = kit::labelOf(season);
 
     addTable(body, board);
     addCountryRewards(body, board);

@@ -1,6 +1,7 @@
 #include "server/backend/PlayerBackend.h"
 
 #include "server/backend/Database.h"
+#include "server/backend/Pictures.h"
 #include "server/backend/Players.h"
 #include "server/backend/Refusal.h"
 #include "server/backend/Secrets.h"
@@ -8,6 +9,8 @@
 #include "server/backend/Statistics.h"
 
 #include <fmt/core.h>
+
+#include <charconv>
 
 namespace tc {
 
@@ -181,6 +184,27 @@ BackendReply PlayerBackend::answer(std::string_view path, std::string_view token
         return replyWith({refusal.code, refusal.what()});
     } catch (const std::exception& problem) {
         log_(fmt::format("{} failed: {}", path, problem.what()));
+        return replyWith({BackendError::kUnavailable, "The server could not do that"});
+    }
+}
+
+BackendReply PlayerBackend::picture(std::string_view token, std::string_view account) {
+    RowId shown = 0;
+    const auto [end, error] = std::from_chars(account.data(), account.data() + account.size(), shown);
+    if (error != std::errc{} || end != account.data() + account.size() || shown <= 0) {
+        return replyWith({BackendError::kUnknownCall, "There is no such picture"});
+    }
+    try {
+        std::optional<std::string> name;
+        calls_->database.read([&](Sql& sql) {
+            name = social_accounts::nameShownTo(sql, social_accounts::authenticate(sql, token), shown);
+        });
+        if (!name) return replyWith({BackendError::kForbidden, "Only a friend's picture can be seen"});
+        return {.json = pictureOf(*name), .contentType = "image/png"};
+    } catch (const Refusal& refusal) {
+        return replyWith({refusal.code, refusal.what()});
+    } catch (const std::exception& problem) {
+        log_(fmt::format("A picture failed: {}", problem.what()));
         return replyWith({BackendError::kUnavailable, "The server could not do that"});
     }
 }

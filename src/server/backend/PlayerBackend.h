@@ -11,7 +11,9 @@ namespace tc {
 
 struct BackendReply {
     int status = 200;
+    /// JSON, unless `contentType` says otherwise.
     std::string json;
+    const char* contentType = "application/json";
 };
 
 BackendReply replyWith(const BackendError& error);
@@ -26,6 +28,8 @@ public:
     std::vector<std::string> paths() const;
     /// A call that fails changes nothing.
     BackendReply answer(std::string_view path, std::string_view token, std::string_view json);
+    /// A PNG of the social account `account`, for the caller himself or a friend of his.
+    BackendReply picture(std::string_view token, std::string_view account);
     /// Answers the number of the new season.
     int turnSeason();
 

@@ -91,4 +91,15 @@ void befriend(Sql& sql, RowId account, const std::string& name) {
     sql.run("INSERT OR IGNORE INTO friends (account, named) VALUES (?, ?)", account, *other);
 }
 
+std::optional<std::string> nameShownTo(Sql& sql, RowId account, RowId shown) {
+    const bool friends =
+        shown == account || sql.value<RowId>("SELECT mine.named FROM friends mine JOIN friends theirs"
+                                             " ON theirs.account = mine.named AND theirs.named = mine.account"
+                                             " WHERE mine.account = ? AND mine.named = ?",
+                                             account, shown)
+                                .has_value();
+    if (!friends) return std::nullopt;
+    return sql.value<std::string>("SELECT name FROM social_accounts WHERE id = ?", shown);
+}
+
 } // namespace tc::social_accounts

@@ -20,6 +20,8 @@ void signOut(Sql& sql, std::string_view token);
 SocialProfile profile(Sql& sql, RowId account);
 SocialFriends friends(Sql& sql, RowId account);
 void befriend(Sql& sql, RowId account, const std::string& name);
+/// The name of `shown` if `account` may see its picture: his own, or a friend's. None otherwise.
+std::optional<std::string> nameShownTo(Sql& sql, RowId account, RowId shown);
 
 } // namespace social_accounts
 

@@ -5,11 +5,15 @@
 
 #include <fmt/core.h>
 
+#include <regex>
+
 namespace tc {
 
 namespace {
 
 constexpr std::chrono::seconds kIdleTime{5};
+/// The one call that is a GET: a social account's picture, by its id.
+constexpr const char* kPicturePath = R"(/v1/social/(\d{1,18})/picture)";
 
 /// The request that this thread is reading. The library's hooks have no other way to it.
 struct Exchange {
@@ -20,7 +24,7 @@ thread_local Exchange exchange;
 
 void fill(httplib::Response& response, const BackendReply& reply) {
     response.status = reply.status;
-    response.set_content(reply.json, "application/json");
+    response.set_content(reply.json, reply.contentType);
 }
 
 std::string bearerToken(const httplib::Request& request) {
@@ -39,6 +43,12 @@ BackendError explain(int status) {
 
 /// The status that a request earns by its headers alone, before any of its body is read.
 std::optional<int> refusalOf(const httplib::Request& request) {
+    if (request.method == "GET") {
+        static const std::regex picture{kPicturePath};
+        const bool bodiless =
+            request.get_header_value<std::uint64_t>("Content-Length") == 0 && !request.has_header("Transfer-Encoding");
+        return bodiless && std::regex_match(request.path, picture) ? std::nullopt : std::optional{400};
+    }
     if (request.method != "POST" || !request.has_header("Content-Length") || request.has_header("Content-Encoding") ||
         request.has_header("Transfer-Encoding") || request.is_multipart_form_data()) {
         return 400;
@@ -81,6 +91,10 @@ void HttpFront::route(PlayerBackend& backend) {
             fill(response, backend.answer(request.path, bearerToken(request), request.body));
         });
     }
+    Get(kPicturePath, [&backend](const httplib::Request& request, httplib::Response& response) {
+        exchange.readWhole = true;
+        fill(response, backend.picture(bearerToken(request), request.matches[1].str()));
+    });
     set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (!exchange.readWhole) fill(response, replyWith(explain(response.status)));
     });

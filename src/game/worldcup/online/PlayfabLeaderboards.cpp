@@ -83,7 +83,6 @@ void PlayfabLeaderboards::awake() {
 }
 
 void PlayfabLeaderboards::onEnable() {
-    lastSeason_ = false;
     RestingTimeText->text.clear();
     FillLeadeboardCountries();
     ShowDaysLeft();
@@ -94,11 +93,6 @@ void PlayfabLeaderboards::ShowDaysLeft() {
     std::string text = localized("Rasking.RestingTime");
     if (const auto at = text.find("XXX"); at != std::string::npos) text.replace(at, 3, std::to_string(DaysLeft));
     RestingTimeText->text = text;
-}
-
-std::optional<int> PlayfabLeaderboards::season(int current) const {
-    if (!lastSeason_) return std::nullopt;
-    return current < 1 ? -1 : current - 1;
 }
 
 bool PlayfabLeaderboards::rewardsShowing() const {
@@ -129,23 +123,14 @@ PlayfabLeaderboards::Row* PlayfabLeaderboards::nextRow() {
 void PlayfabLeaderboards::selectTab(bool countries) {
     countries_ = countries;
     if (paintTabs) paintTabs(countries);
-    SeasonText->text = localized(lastSeason_ ? "Ranking.LastSeason" : "Ranking.ThisSeason");
-}
-
-void PlayfabLeaderboards::OnSeasonButton() {
-    lastSeason_ = !lastSeason_;
-    countries_ ? FillLeadeboardCountries() : FillLeadeboardPlayers();
 }
 
 void PlayfabLeaderboards::FillLeadeboardCountries() {
     CleanTable();
     selectTab(true);
     const Lifetime& request = request_.emplace();
-    const std::optional<int> version = season(account() ? account()->CountryScoreVersion : -1);
-    // There is no season before the first.
-    LoadingCircle->setActive(version != -1);
-    if (version == -1) return;
-    backend().getLeaderboard({.statistic = "CountryScore", .start = 0, .count = kCountryRows, .version = version},
+    LoadingCircle->setActive(true);
+    backend().getLeaderboard({.statistic = "CountryScore", .start = 0, .count = kCountryRows},
                              guarded(request,
                                      [this](const Leaderboard& board) {
                                          if (rewardsShowing()) return;
@@ -188,9 +173,7 @@ void PlayfabLeaderboards::FillLeadeboardPlayers() {
     CleanTable();
     selectTab(false);
     const Lifetime& request = request_.emplace();
-    const std::optional<int> version = season(account() ? account()->ScoreVersion : -1);
-    LoadingCircle->setActive(version != -1);
-    if (version == -1) return;
+    LoadingCircle->setActive(true);
 
     struct Answers {
         std::optional<std::vector<LeaderboardEntry>> podium, around;
@@ -200,14 +183,14 @@ void PlayfabLeaderboards::FillLeadeboardPlayers() {
         if (answers->podium && answers->around)
             FillLeadeboardPlayersGivenTheList(joinPlayers(*answers->podium, *answers->around));
     };
-    backend().getLeaderboard({.statistic = "Score", .start = 0, .count = kPodium, .version = version},
+    backend().getLeaderboard({.statistic = "Score", .start = 0, .count = kPodium},
                              guarded(request,
                                      [answers, whenBoth](const Leaderboard& board) {
                                          answers->podium = board.entries;
                                          whenBoth();
                                      }),
                              logBackendError);
-    backend().getLeaderboardAroundPlayer({.statistic = "Score", .count = kAround, .version = version},
+    backend().getLeaderboardAroundPlayer({.statistic = "Score", .count = kAround},
                                          guarded(request,
                                                  [answers, whenBoth](const Leaderboard& board) {
                                                      answers->around = board.entries;
@@ -220,7 +203,7 @@ void PlayfabLeaderboards::FillLeadeboardPlayersGivenTheList(const std::vector<Le
     if (rewardsShowing()) return;
     CleanTable();
     if (PlayfabLogger::Instance) PlayfabLogger::Instance->GetUserNick();
-    const int countrySeason = account() ? account()->CountryKeyPerPlayerVersion - (lastSeason_ ? 1 : 0) : -1;
+    const int countrySeason = account() ? account()->CountryKeyPerPlayerVersion : -1;
     const std::string& me = account() ? account()->PlayfabId : std::string{};
     for (std::size_t at = 0; at < players.size(); ++at) {
         Row* row = nextRow();

@@ -1,6 +1,6 @@
-// The online ranking: the 32 countries by their season points and the players by theirs, this season's or the last,
-// each row with its place, name, points and flag, and the player's own row or country lit. A second view tells
-// what the season pays: the country cosmetics of places 1 to 3, and the bundle for the best hundred players.
+// The online ranking: the 32 countries by their season points and the players by theirs, this season, each row with its
+// place, name, points and flag, and the player's own row or country lit. A second view tells what the season pays: the
+// country cosmetics of places 1 to 3, and the bundle for the best hundred players.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -38,15 +38,13 @@ public:
     Ref<Object> Separador;
     /// Lights the countries' tab or the players'.
     std::function<void(bool countries)> paintTabs;
-    Ref<Text> SeasonText, RestingTimeText, FirstPositionsText, MegapackDataText;
+    Ref<Text> RestingTimeText, FirstPositionsText, MegapackDataText;
     std::array<Ref<Image>, 3> CountryRewards;
     Ref<Object> LeaderboardsView, RewardsPaises, RewardsIndividual;
 
     void FillLeadeboardCountries();
     void FillLeadeboardPlayers();
     void OnRewardsButton();
-    /// Between this season and the last.
-    void OnSeasonButton();
     void ShowDaysLeft();
 
     /// The team whose name key this is, or -1.
@@ -56,7 +54,6 @@ public:
                                                      const std::vector<LeaderboardEntry>& around);
 
     bool showsCountries() const { return countries_; }
-    bool showsLastSeason() const { return lastSeason_; }
 
 private:
     void awake() override;
@@ -69,11 +66,8 @@ private:
     Row* nextRow();
     void FillLeadeboardCountriesGivenTheBoard(const Leaderboard& board);
     void FillLeadeboardPlayersGivenTheList(const std::vector<LeaderboardEntry>& players);
-    /// None for the current season; -1 stays -1 and asks nothing.
-    std::optional<int> season(int current) const;
 
     bool countries_ = true;
-    bool lastSeason_ = false;
     std::size_t used_ = 0;
     /// Each request's answers are wanted only while it is the latest.
     std::optional<Lifetime> request_;

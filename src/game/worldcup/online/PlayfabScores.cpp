@@ -62,6 +62,12 @@ void PlayfabScores::SelectedCoutryToPlayfab() {
         logBackendError);
 }
 
+void PlayfabScores::ShowUpOnLeaderboard() {
+    backend().updateStatistic(kScoreStatistic, 0, {}, [](const BackendError& error) {
+        log::error("The player could not be listed on the season's board: {}", error.report);
+    });
+}
+
 void PlayfabScores::GetPointsOnceAfterLogin() {
     if (CurrentScore >= 0) return;
     const Ref<PlayfabLogger> account = PlayfabLogger::Instance;

@@ -26,6 +26,8 @@ struct PlayfabScores {
 
     /// Tells the backend the player's online team for this season.
     static void SelectedCoutryToPlayfab();
+    /// Lists the player on this season's board, with no points yet.
+    static void ShowUpOnLeaderboard();
     /// From the statistics of the login, once they are there.
     static void GetPointsOnceAfterLogin();
     /// The season points that the next gift asks, or -1 once all three are claimed.
