@@ -1,4 +1,5 @@
 #include "client/ScriptedPlayer.h"
+#include "game/home/wardrobe/WardrobeRecords.h"
 #include "game/worldcup/CupRecords.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
@@ -202,12 +203,19 @@ TEST_F(WorldCup, ADrawCanBeReplayedAndGivingUpLeadsOutOfTheGroupsAndIntoACleanCu
 TEST_F(WorldCup, ALevelKnockoutMatchGoesToSuddenDeathAndItsLoserIsOut) {
     const DataMundial before = cupAt(CupPhase::QuarterFinals, kSpain);
     interrupt(before, {150, 150}, 0);
+    stored["Pelos"] = toJson(Pelo{.PeloName = "spikes", .Color = Color::hex(0xE8C14A), .UseColor = true});
     start();
+    await("shown SuddenDeath");
+    game->kill();
+    restart();
     await("shown SuddenDeath");
     while (awaitKick()) {
         EXPECT_EQ(match().tirosPlayer, 1);
         EXPECT_TRUE(game->shows("Fireball"));
+        EXPECT_TRUE(game->shows("HeadEnd/spikes"));
         player->kickWide();
+        game->run("until 5 shown OpponentTurn");
+        EXPECT_FALSE(game->shows("HeadEnd/spikes")) << "the computer's kicker wears none of the player's cosmetics";
     }
     EXPECT_EQ(game->text("Replay/Face/Price"), "100");
     goHome("AfterGameLose");

@@ -63,6 +63,7 @@ void eachField(DatosTemporalesPartido& match, const auto& visit) {
     visit("tirosPlayer", match.tirosPlayer);
     visit("tirosRival", match.tirosRival);
     visit("rival", match.rival);
+    visit("prorroga", match.prorroga);
 }
 
 template <class Value> constexpr bool kIsList = false;

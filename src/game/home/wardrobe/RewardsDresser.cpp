@@ -99,7 +99,13 @@ void RewardsDresser::RemoveRewards(bool rival) {
 void RewardsDresser::showRewards(bool rival, bool shown) {
     for (const Ref<Object>& anchor : anchors(rival)) {
         if (!anchor) continue;
-        for (Object* child : anchor->children()) child->setActive(shown);
+        bool hairHidden = false;
+        for (Object* child : anchor->children()) {
+            child->setActive(shown);
+            hairHidden = hairHidden || (shown && hidesHair(child->name));
+        }
+        // A head without its cosmetic wears its own hair again.
+        if (Object* hair = anchor->parent() ? anchor->parent()->find("Hair") : nullptr) hair->setActive(!hairHidden);
     }
 }
 
