@@ -136,6 +136,7 @@ TEST_F(WorldCup, TheFeeIsPaidOnceTheFirstTeamIsFreeAndTheNextIsBought) {
 
 TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
     store(newCup(kSpain));
+    stored["Pelos"] = toJson(Pelo{.PeloName = "spikes", .Color = Color::hex(0xE8C14A), .UseColor = true});
     start();
     openPanel();
     game->tap("Buttons/Play");
@@ -159,6 +160,7 @@ TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
         EXPECT_EQ(game->text("Marcador/Player/Score/Points"), std::to_string(now.puntuacionPlayer));
         EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), std::to_string(now.puntuacionRival));
         if (turn == 2 * kKicksPerMatch) break;
+        EXPECT_EQ(game->shows("HeadEnd/spikes"), turn % 2 == 0) << "the cosmetic is the player's alone";
 
         ASSERT_EQ(game->ask("until 1 ready")["ok"], turn % 2 == 0);
         if (turn % 2 == 0) player->kickWell();
