@@ -172,7 +172,10 @@ std::string toJson(const DataMundial& cup) {
 
 std::string toJson(const DatosTemporalesPartido& match) {
     DatosTemporalesPartido copy = match;
-    return write(copy).dump();
+    Json record = write(copy);
+    // Only a match in sudden death needs to say so; every other record keeps the form it has always had.
+    if (!match.prorroga) record.erase("prorroga");
+    return record.dump();
 }
 
 std::optional<DataMundial> readDataMundial(std::string_view json) { return readRecord<DataMundial>(json); }
