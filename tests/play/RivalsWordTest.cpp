@@ -200,7 +200,7 @@ TEST_F(RivalsWord, ABarrageOfCallsInTheMiddleOfTheMatchCountsOnlyWhatAKickCanBri
     say({"SendPuntosMarcados", {std::int32_t{kMost}}});
     points += kMost;
     ++shots;
-    ASSERT_TRUE(both([&] { return game->text("Marcador/Rival/Score/Points") == std::to_string(points); }));
+    ASSERT_TRUE(both([&] { return game->text("Marcador/Rival/Score/Points") == std::to_string(points); }, 1000));
     EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), std::to_string(shots));
     EXPECT_FALSE(game->shows("AfterGameLose")) << "nothing the rival says ends the match early";
     EXPECT_TRUE(game->ask("until 3 ready")["ok"]) << "the player can still kick";
