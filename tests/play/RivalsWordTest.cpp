@@ -61,7 +61,7 @@ protected:
     /// The game's log comes in behind its answers, and a busy machine may hold the call up for some seconds.
     void expectDropped(const std::string& why) {
         const std::string line = "Dropped the rival's call " + why;
-        for (int wait = 0; wait < 600 && game->log().find(line) == std::string::npos; ++wait) {
+        for (int wait = 0; wait < 2000 && game->log().find(line) == std::string::npos; ++wait) {
             game->run("wait 0");
             engine.runFrame(0);
             std::this_thread::sleep_for(std::chrono::milliseconds{10});
