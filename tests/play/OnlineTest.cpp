@@ -124,13 +124,28 @@ TEST_F(OnlineAlone, APlayerWithoutAnOnlineTeamPlaysForOneOfTheirOwn) {
     stored["DataMundial"] = toJson(cup);
     writeSave(data, save);
     writePreferences(data, stored.dump());
+    const auto chooseSpain = [this] {
+        game->tap("Hub/Online");
+        game->run("wait 2");
+        game->tap("Map/Europa");
+        game->tap("Content/ESP");
+        game->tap("PopUpAlertaPaisOnline/Panel/Yes");
+    };
+
+    // A team is fixed for the season only where the season's board can hear of it.
+    game.emplace(data, std::vector<std::string>{"--server", "http://127.0.0.1:9", "--scene", "Home"});
+    game->run("until 11 shown FacebookCanvas/Screen/TimeOut");
+    game->tap("TimeOut/Panel/Play");
+    await("shown Hub");
+    declineDailyShot(*game);
+    chooseSpain();
+    await("shown PopUpErrorConexion/Panel/Ok");
+    EXPECT_EQ(Json::parse(game->state()["prefs"]["DataMundial"].get<std::string>())["keyPlayerOnline"], -1);
+    game->quit();
+
     game.emplace(data);
     passAdsUntil(*game, "scene Home");
-    game->tap("Hub/Online");
-    game->run("wait 2");
-    game->tap("Map/Europa");
-    game->tap("Content/ESP");
-    game->tap("PopUpAlertaPaisOnline/Panel/Yes");
+    chooseSpain();
     await("shown Cup1");
     EXPECT_EQ(Json::parse(game->state()["prefs"]["DataMundial"].get<std::string>())["keyPlayerOnline"], kSpain);
     EXPECT_THAT(eventsNamed(data, "Team"), testing::ElementsAre(Json{{"WorldCup_Online_Team_Played", "Team.Spain"}}));

@@ -1,5 +1,8 @@
+#include "client/ScriptedPlayer.h"
 #include "client/ServerProcess.h"
+#include "engine/core/Random.h"
 #include "game/worldcup/CupRecords.h"
+#include "game/worldcup/online/MultiplayerGameplayManager.h"
 #include "platform/OnlineTest.h"
 #include "platform/rooms/Rooms.h"
 #include "support/PassAds.h"
@@ -9,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <thread>
 
 namespace tc {
@@ -138,6 +142,71 @@ TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndThe
     EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), "150");
     say({"SendShoot"});
     EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), "2");
+}
+
+TEST_F(RivalsWord, ABarrageOfCallsInTheMiddleOfTheMatchCountsOnlyWhatAKickCanBringAndThePlayerPlaysOn) {
+    meet();
+    say({"LoadedScene"});
+    game->run("until 10 ready");
+
+    constexpr int kMost = MultiplayerGameplayManager::kMostPointsPerGoal;
+    const std::array names{
+        "LoadedScene",      "SendPuntosMarcados", "SendShoot",      "SendRematch",      "SendMouseBeginRPC",
+        "SendMouseMoveRPC", "SendMouseEndRPC",    "SendJoinedRoom", "SendHostAccepted", "Explode"};
+    const std::array numbers{
+        0, -1, 1, 50, 150, kMost, kMost + 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    const std::array reals{0.0, 0.3, -0.45, 2.5, -1.0, 1e300, -1e-300, 1.999};
+    const std::array texts{"", "{}", R"({"TeamKey": 3})", "\x01\xff", "150"};
+    Random random{12};
+    const auto argument = [&]() -> RemoteCall::Argument {
+        switch (random.range(0, 4)) {
+        case 0: return std::int32_t{random.pick(numbers)};
+        case 1: return random.pick(reals);
+        case 2: return std::string{random.pick(texts)};
+        default: return random.range(-1000, 1000) * 0.001;
+        }
+    };
+
+    int points = 0;
+    int shots = 0;
+    ScriptedPlayer player{*game};
+    for (int burst = 0; burst < 8; ++burst) {
+        for (int each = 0; each < 40; ++each) {
+            RemoteCall call{random.pick(names)};
+            // Half of them sound, as far as their arguments go.
+            const bool sound = random.range(0, 2) == 0;
+            const std::string_view name = call.name;
+            if (sound && name == "SendPuntosMarcados") {
+                call.arguments = {std::int32_t{random.range(-10, kMost + 10)}};
+            } else if (sound && (name == "SendMouseBeginRPC" || name == "SendMouseMoveRPC")) {
+                call.arguments = {random.range(-3.0F, 3.0F) * 1.0, random.range(-1.5F, 1.5F) * 1.0};
+            } else if (!sound) {
+                for (int count = random.range(0, 4); count > 0; --count) call.arguments.push_back(argument());
+            }
+            if (const auto scored = call.as<std::int32_t>(); name == "SendPuntosMarcados" && scored) {
+                const int value = std::get<0>(*scored);
+                if (value > 0 && value <= kMost) {
+                    points += value;
+                    ++shots;
+                }
+            }
+            if (name == "SendShoot" && call.arguments.empty()) ++shots;
+            rival.call(std::move(call));
+        }
+        both([] { return false; }, 6);
+        // The player's own kicks go on in the middle of it all.
+        if (game->ask("until 2 ready")["ok"]) player.kickWell();
+    }
+    say({"SendPuntosMarcados", {std::int32_t{kMost}}});
+    points += kMost;
+    ++shots;
+    ASSERT_TRUE(both([&] { return game->text("Marcador/Rival/Score/Points") == std::to_string(points); }, 1000));
+    EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), std::to_string(shots));
+    EXPECT_FALSE(game->shows("AfterGameLose")) << "nothing the rival says ends the match early";
+    EXPECT_TRUE(game->ask("until 3 ready")["ok"]) << "the player can still kick";
+
+    ASSERT_TRUE(both([this] { return game->shows("AfterGameLose/Panel"); }, 1600));
+    EXPECT_EQ(game->text("AfterGameLose/Panel/Result/Rival/Score/Points"), std::to_string(points));
 }
 
 TEST_F(RivalsWord, ALevelScoreAtTheWhistlePlaysOnUntilTheNextGoalDecides) {

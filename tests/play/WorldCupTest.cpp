@@ -1,4 +1,5 @@
 #include "client/ScriptedPlayer.h"
+#include "game/home/wardrobe/WardrobeRecords.h"
 #include "game/worldcup/CupRecords.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
@@ -141,6 +142,7 @@ TEST_F(WorldCup, TheFeeIsPaidOnceTheFirstTeamIsFreeAndTheNextIsBought) {
 
 TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
     store(newCup(kSpain));
+    stored["Pelos"] = toJson(Pelo{.PeloName = "spikes", .Color = Color::hex(0xE8C14A), .UseColor = true});
     start();
     openPanel();
     game->tap("Buttons/Play");
@@ -164,6 +166,7 @@ TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
         EXPECT_EQ(game->text("Marcador/Player/Score/Points"), std::to_string(now.puntuacionPlayer));
         EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), std::to_string(now.puntuacionRival));
         if (turn == 2 * kKicksPerMatch) break;
+        EXPECT_EQ(game->shows("HeadEnd/spikes"), turn % 2 == 0) << "the cosmetic is the player's alone";
 
         ASSERT_EQ(game->ask("until 1 ready")["ok"], turn % 2 == 0);
         if (turn % 2 == 0) player->kickWell();
@@ -208,12 +211,19 @@ TEST_F(WorldCup, ADrawCanBeReplayedAndGivingUpLeadsOutOfTheGroupsAndIntoACleanCu
 TEST_F(WorldCup, ALevelKnockoutMatchGoesToSuddenDeathAndItsLoserIsOut) {
     const DataMundial before = cupAt(CupPhase::QuarterFinals, kSpain);
     interrupt(before, {150, 150}, 0);
+    stored["Pelos"] = toJson(Pelo{.PeloName = "spikes", .Color = Color::hex(0xE8C14A), .UseColor = true});
     start();
+    await("shown SuddenDeath");
+    game->kill();
+    restart();
     await("shown SuddenDeath");
     while (awaitKick()) {
         EXPECT_EQ(match().tirosPlayer, 1);
         EXPECT_TRUE(game->shows("Fireball"));
+        EXPECT_TRUE(game->shows("HeadEnd/spikes"));
         player->kickWide();
+        game->run("until 5 shown OpponentTurn");
+        EXPECT_FALSE(game->shows("HeadEnd/spikes")) << "the computer's kicker wears none of the player's cosmetics";
     }
     EXPECT_EQ(game->text("Replay/Face/Price"), "100");
     goHome("AfterGameLose");

@@ -63,6 +63,7 @@ void eachField(DatosTemporalesPartido& match, const auto& visit) {
     visit("tirosPlayer", match.tirosPlayer);
     visit("tirosRival", match.tirosRival);
     visit("rival", match.rival);
+    visit("prorroga", match.prorroga);
 }
 
 template <class Value> constexpr bool kIsList = false;
@@ -171,7 +172,10 @@ std::string toJson(const DataMundial& cup) {
 
 std::string toJson(const DatosTemporalesPartido& match) {
     DatosTemporalesPartido copy = match;
-    return write(copy).dump();
+    Json record = write(copy);
+    // Only a match in sudden death needs to say so; every other record keeps the form it has always had.
+    if (!match.prorroga) record.erase("prorroga");
+    return record.dump();
 }
 
 std::optional<DataMundial> readDataMundial(std::string_view json) { return readRecord<DataMundial>(json); }

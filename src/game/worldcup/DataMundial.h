@@ -80,6 +80,8 @@ struct DatosTemporalesPartido {
     int tirosPlayer = 0;
     int tirosRival = 0;
     int rival = 0;
+    /// The knockout match was level after its kicks and goes on one kick a side. Stored only while it is true.
+    bool prorroga = false;
 };
 
 } // namespace tc

@@ -42,7 +42,9 @@ void StartSelectTeam::AlertaPaisOnlineAccepted() {
 }
 
 void StartSelectTeam::ChangeToOnlineView() {
-    if (!device().isReachable()) return onlineControl->popUpErrorConexion->setActive(true);
+    // The season's statistics hear of the team at once, so the backend must be there to hear it.
+    const bool logged = PlayfabLogger::Instance && PlayfabLogger::Instance->IsUserLogged();
+    if (!device().isReachable() || !logged) return onlineControl->popUpErrorConexion->setActive(true);
 
     gameManager().dataMundial.keyPlayerOnline = keyEquipoSelect;
     GameManager::SaveDataMundial();
@@ -93,7 +95,8 @@ void StartSelectTeam::ShowPlayfabElements() {
 Routine StartSelectTeam::showSeason() {
     RegalitoOnline->setActive(false);
     OnlinePointsFill->fillAmount = 0;
-    OnlinePointsText->text = "??";
+    const int threshold = PlayfabScores::GetPuntosParaSiguientePremio();
+    OnlinePointsText->text = threshold > 0 ? fmt::format("?? / {}", threshold) : "??";
     OnlineNickSingleText->text = "Nick...";
     OnlinePointsSingleText->text = localized("Word.Points") + "\n??";
     // The points come with the login.
@@ -106,12 +109,12 @@ Routine StartSelectTeam::showSeason() {
     OnlinePointsSingleText->text = fmt::format("{}\n{}", localized("Word.Points"), points);
     RegalitoOnline->setActive(next > 0);
     if (next <= 0) {
-        OnlinePointsFill->fillAmount = 1;
+        // The season has no gift left to fill the bar towards.
         OnlinePointsText->text = std::to_string(points);
         co_return;
     }
     OnlinePointsFill->fillAmount = std::clamp(static_cast<float>(points) / static_cast<float>(next), 0.0F, 1.0F);
-    OnlinePointsText->text = fmt::format("{} / {}", std::min(points, next), next);
+    OnlinePointsText->text = fmt::format("{} / {}", points, next);
     // A gift that can be claimed calls for attention.
     if (auto* wiggle = RegalitoOnline->get<Animation>(); wiggle && points >= next) wiggle->play();
 }

@@ -2,6 +2,7 @@
 
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/home/wardrobe/ResourceLoader.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
@@ -58,6 +59,7 @@ void handOutGear(MundialLevelManager& match, const Pitch& pitch) {
     match.sphereBall = pitch.ballLook.spherical;
     match.usingHex = pitch.ballLook.hexagonalMaterial;
     match.usingEsf = pitch.ballLook.sphericalMaterial;
+    match.dresser = pitch.ball.Player->require<RewardsDresser>();
 
     // What the wardrobe has equipped, which the kicker's materials take on only once the scene comes to life.
     using Gear = CustomizationManager::GearType;

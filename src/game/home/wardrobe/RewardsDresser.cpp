@@ -77,8 +77,10 @@ void RewardsDresser::InstanciateSpecificRewards(const Pelo& reward, bool rival) 
         copy.setLocalRotation({});
         copy.setLocalScale(1);
         copy.setLayer(anchor->layer());
+        // Taken off before it was put on, it waits out of sight.
+        copy.setActive(!hidden_.at(rival ? 1 : 0));
         if (Object* hair = anchor->parent() ? anchor->parent()->find("Hair") : nullptr)
-            hair->setActive(!hidesHair(*name));
+            hair->setActive(!copy.activeSelf() || !hidesHair(*name));
         if (!reward.UseColor) continue;
         if (auto* renderer = copy.getInChildren<MeshRenderer>(); renderer && !renderer->materials.empty()) {
             const Color tint = reward.Color;
@@ -97,9 +99,16 @@ void RewardsDresser::RemoveRewards(bool rival) {
 }
 
 void RewardsDresser::showRewards(bool rival, bool shown) {
+    hidden_.at(rival ? 1 : 0) = !shown;
     for (const Ref<Object>& anchor : anchors(rival)) {
         if (!anchor) continue;
-        for (Object* child : anchor->children()) child->setActive(shown);
+        bool hairHidden = false;
+        for (Object* child : anchor->children()) {
+            child->setActive(shown);
+            hairHidden = hairHidden || (shown && hidesHair(child->name));
+        }
+        // A head without its cosmetic wears its own hair again.
+        if (Object* hair = anchor->parent() ? anchor->parent()->find("Hair") : nullptr) hair->setActive(!hairHidden);
     }
 }
 

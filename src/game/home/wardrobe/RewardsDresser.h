@@ -60,6 +60,9 @@ private:
 
     std::vector<Ref<Object>>& anchors(bool rival) { return rival ? RivalsHeadEnd : PlayersHeadEnd; }
     void showRewards(bool rival, bool shown);
+
+    /// The player's side and the rival's.
+    std::array<bool, 2> hidden_{};
 };
 
 /// A cosmetic's button in the wardrobe; the one with no name takes the cosmetic off.

@@ -12,6 +12,7 @@
 #include "game/home/ads/MacroAdsManager.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/home/wardrobe/RewardsDresser.h"
 #include "game/shooting/ball/shootBall.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
 #include "game/worldcup/GameManager.h"
@@ -76,6 +77,7 @@ void MundialLevelManager::resume() {
     numeroTurnosPlayer = stored.tirosPlayer;
     numeroTurnosRival = stored.tirosRival;
     game.rival = stored.rival;
+    prorrogaText->setActive(stored.prorroga);
     game.afterMatch = true;
     game.numeroTurnos = kKicksPerMatch;
 
@@ -113,6 +115,7 @@ void MundialLevelManager::setUpPlayersKick() {
     const EquipacionPremium& kit = gameManager().wornKit();
     dress(kit.Camiseta, kit.Pantalones, kit.Calcetines, myGear);
     yourTurn->play();
+    if (dresser) dresser->EnableRewards(false);
 }
 
 void MundialLevelManager::setUpComputersKick() {
@@ -121,6 +124,8 @@ void MundialLevelManager::setUpComputersKick() {
     dress(team.camiseta, team.pantalon, team.calcetines, iaGear);
     after(kComputerThinks, [this] { ia->arm(); });
     opponentTurn->play();
+    // The computer's kicker is the same figure, and wears none of the player's cosmetics.
+    if (dresser) dresser->DisableRewards(false);
 }
 
 void MundialLevelManager::dress(const TexturePtr& shirt, const TexturePtr& shorts, const TexturePtr& socks,
@@ -153,7 +158,8 @@ void MundialLevelManager::save() const {
                               .puntuacionRival = rivalPoints,
                               .tirosPlayer = numeroTurnosPlayer,
                               .tirosRival = numeroTurnosRival,
-                              .rival = gameManager().rival};
+                              .rival = gameManager().rival,
+                              .prorroga = prorrogaText->activeSelf()};
     GameManager::SaveTemporalData();
 }
 

@@ -12,6 +12,7 @@ class Animation;
 class AudioSource;
 class Button;
 class LevelLoader;
+class RewardsDresser;
 class shootBall;
 
 class MundialLevelManager final : public OfflineMatch {
@@ -54,6 +55,8 @@ public:
     Gear iaGear;
     /// The computer's kicker has one of these, drawn for each match.
     std::vector<TexturePtr> rivalSkins;
+    /// The player's head cosmetics, which the kicker takes off for the computer's kicks.
+    Ref<RewardsDresser> dresser;
 
     Side boardPlayer, boardRival;
     Ref<Text> turnsPlayer, turnsRival;

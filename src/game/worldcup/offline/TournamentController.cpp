@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataSaver.h"
 #include "game/core/LevelLoader.h"
@@ -40,6 +41,14 @@ void TournamentController::Show() {
         showCurrentPhase();
     }
     DataSaver::instance->SaveData();
+}
+
+void TournamentController::start() {
+    // The tables were drawn for a 16:9 screen, and the pager fits them to this one.
+    constexpr float kReferenceRatio = 16.0F / 9;
+    const Vec2 screen = Screen::size();
+    log::info("Reference: {}", kReferenceRatio);
+    log::info("Target: {}", screen.x > 0 ? screen.y / screen.x : 0);
 }
 
 void TournamentController::onDisable() { popUpGanador->setActive(false); }

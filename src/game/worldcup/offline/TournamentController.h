@@ -115,6 +115,7 @@ public:
     void CobrarRecompensa();
 
 private:
+    void start() override;
     void onDisable() override;
 
     void applyMatch();

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/backend/PlayfabLogger.h"
 #include "game/core/Localization.h"
 #include "game/worldcup/GameManager.h"
 
@@ -25,7 +26,11 @@ void FlagsChanger::Stop(int country, std::string nick) {
     rivalFound = true;
 }
 
-std::string FlagsChanger::GetRandomNick() { return rng().pick(RealNames); }
+// Most players never choose a nick, so most of the strangers rolling past are guests too.
+std::string FlagsChanger::GetRandomNick() {
+    constexpr float kNamedShare = 0.3F;
+    return rng().value() > 1 - kNamedShare ? rng().pick(RealNames) : PlayfabLogger::GetRandomGuestNick();
+}
 
 void FlagsChanger::awake() {
     distanceBetweenFlags = Flag2->rect().anchoredPosition().y - Flag1->rect().anchoredPosition().y;
