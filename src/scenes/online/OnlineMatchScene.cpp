@@ -21,7 +21,6 @@
 #include "scenes/online/Performer.h"
 #include "scenes/pitch/BallLook.h"
 #include "scenes/pitch/Pitch.h"
-#include "scenes/startup/LoadingScreen.h"
 #include "scenes/worldcup/CupLook.h"
 
 #include <fmt/core.h>
@@ -326,16 +325,10 @@ void addAlerts(Object& canvas, Match& match, const Economy& economy) {
 } // namespace
 
 void buildOnlineMatch(World& world) {
-    const Pitch pitch = buildPitch(world);
-    LevelLoader& loader = addLoadingScreen(world);
-    const Economy economy = addEconomy(world);
-
-    Object& holder = world.create("LevelManager");
-    LevelManager& level = addLevelManager(holder, pitch, loader);
+    const auto [pitch, loader, economy, level] = buildMatchGround(world);
     level.isMultiplayer = true;
-    level.maxShoots = LevelManager::kOutOfReach;
 
-    auto& match = holder.add<Match>();
+    auto& match = level.object().add<Match>();
     pitch.ball.mundialLMOnline = match;
     match.lvlManager = level;
     match.loader = loader;
