@@ -47,6 +47,16 @@ template <class Family> void wireExtra(Family& button, int id, Object& offer, Ob
     button.object().template require<Button>().onClick(button, &ExtrasButton::Select);
 }
 
+/// The offer that all the page's extras share, and their buttons wired to it in turn.
+template <class Family>
+void offerExtras(Object& page, const std::vector<Family*>& buttons, int price, const Economy& economy) {
+    Object& offer = addExtrasOffer(page, *buttons.front(), price, economy);
+    for (int id = 0; id < std::ssize(buttons); ++id) {
+        wireExtra(*buttons.at(id), id, offer, *Ref{offer.find("Diamonds")});
+        buttons.at(id)->object().setActive(true);
+    }
+}
+
 /// A cosmetic's button; the one with no name takes the cosmetic off.
 void addCosmetic(Object& grid, std::string_view name, bool reward, Object& swatches, Object& notice) {
     const TexturePtr icon =
@@ -112,11 +122,7 @@ Object& addKitsPage(Object& body, const Model& model, const std::vector<std::arr
         button.models.push_back(model.kit);
         buttons.push_back(&button);
     }
-    Object& offer = addExtrasOffer(page, *buttons.front(), PremiumVestuario::precioPremium, economy);
-    for (int id = 0; id < PremiumVestuario::kKits; ++id) {
-        wireExtra(*buttons.at(id), id, offer, *Ref{offer.find("Diamonds")});
-        buttons.at(id)->object().setActive(true);
-    }
+    offerExtras(page, buttons, PremiumVestuario::precioPremium, economy);
     return page;
 }
 
@@ -136,11 +142,7 @@ Object& addDancesPage(Object& body, const Model& model, const Economy& economy) 
         button.PlayerAnimator = model.dancer;
         buttons.push_back(&button);
     }
-    Object& offer = addExtrasOffer(page, *buttons.front(), VictoriaVestuario::precioVictorias, economy);
-    for (int id = 0; id < VictoriaVestuario::kDances; ++id) {
-        wireExtra(*buttons.at(id), id, offer, *Ref{offer.find("Diamonds")});
-        buttons.at(id)->object().setActive(true);
-    }
+    offerExtras(page, buttons, VictoriaVestuario::precioVictorias, economy);
     return page;
 }
 
