@@ -33,7 +33,7 @@ void addKeeping(World& world, Object& canvas);
 void addMatch(World& world, Object& canvas);
 /// Writes the pitch as it stands as a challenge level.
 void addChallenge(World& world, Object& canvas, const Pitch& pitch);
-/// The timing bar, the camera's fly-in and the music.
+/// The computer takes every kick; the timing bar, the camera's fly-in and the music.
 void addDemo(World& world, Object& canvas);
 /// Levels defined on buttons of their own.
 void addTrials(World& world, Object& canvas);
