@@ -35,11 +35,7 @@ protected:
 };
 
 TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
-    SaveClass save = careerSave(2);
-    save.passedLevelsStars[0][1] = 3;
-    save.savedAllStars = 5;
-    save.currMissionCounter = 1000;
-    writeSave(data, save);
+    writeSave(data, oneStarShortOfTheChest());
     const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
     TestGame game{data, {"--level", "3", "--settings", settings}};
     winWithThreeStarsAndComeHome(game);

@@ -96,11 +96,8 @@ TEST_P(Windows, LevelWindowsFitAndCanBeClosed) {
 }
 
 TEST_P(Windows, RewardWindowsFitAndCanBeClosed) {
-    SaveClass save = careerSave(2);
+    SaveClass save = oneStarShortOfTheChest();
     save.adsOff = !GetParam();
-    save.passedLevelsStars[0][1] = 3;
-    save.savedAllStars = 5;
-    save.currMissionCounter = 1000;
     writeSave(data, save);
     const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
     TestGame game{data, {"--level", "3", "--settings", settings}};

@@ -30,7 +30,6 @@ public:
     void setBool(std::string_view name, bool value) { setFloat(name, value ? 1 : 0); }
     void setTrigger(std::string_view name) { setBool(name, true); }
     float getFloat(std::string_view name) const { return parameters_[name]; }
-    int getInteger(std::string_view name) const { return roundToInt(getFloat(name)); }
     bool getBool(std::string_view name) const { return getFloat(name) != 0; }
 
     /// Enters a state at once. An unknown name is logged and changes nothing.

@@ -14,15 +14,6 @@ namespace tc::assets {
 
 namespace {
 
-std::string& folderSetting() {
-    static std::string path = [] {
-        std::error_code ignored;
-        const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-        return (program.parent_path().parent_path() / "share/topcorner").string();
-    }();
-    return path;
-}
-
 /// Empty for a path that would lead out of the folder.
 std::string locate(std::string_view path, std::string_view extension) {
     if (path.find("..") != std::string_view::npos) return {};
@@ -72,8 +63,14 @@ std::optional<std::string> read(const std::string& file) {
 
 } // namespace
 
-void setFolder(std::string folder) { folderSetting() = std::move(folder); }
-const std::string& folder() { return folderSetting(); }
+const std::string& folder() {
+    static const std::string path = [] {
+        std::error_code ignored;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+        return (program.parent_path().parent_path() / "share/topcorner").string();
+    }();
+    return path;
+}
 
 void provideTextures(std::string prefix, TextureMaker maker) {
     std::erase_if(makers(), [&prefix](const auto& entry) { return entry.first == prefix; });

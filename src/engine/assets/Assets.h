@@ -17,8 +17,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 namespace assets {
 
-/// By default `share/topcorner`, beside the folder that holds the program.
-void setFolder(std::string folder);
+/// `share/topcorner`, beside the folder that holds the program.
 const std::string& folder();
 
 /// Paints the textures under `prefix` on demand: the maker gets the rest of the path, and answers null for a path

@@ -4,21 +4,6 @@
 
 namespace tc {
 
-void Mesh::recalculateNormals() {
-    for (Vertex& vertex : vertices) vertex.normal = {};
-    for (const auto& indices : parts) {
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec3 a = vertices[indices[i]].position;
-            const Vec3 normal =
-                glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
-            // Scaled up, so that the tiny triangles of a face or a hand do not round to nothing.
-            for (std::size_t corner = 0; corner < 3; ++corner) vertices[indices[i + corner]].normal += normal * 1e4F;
-        }
-    }
-    for (Vertex& vertex : vertices) vertex.normal = normalized(vertex.normal);
-    changed();
-}
-
 const Bounds& Mesh::bounds() const {
     if (!std::exchange(measured_, true) && !vertices.empty()) {
         bounds_ = {vertices.front().position, vertices.front().position};

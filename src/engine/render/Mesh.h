@@ -29,8 +29,6 @@ public:
 
     /// Call after changing a mesh that has been drawn or measured.
     void changed() { uploaded_ = measured_ = false; }
-    /// Averages the triangles' normals at each vertex.
-    void recalculateNormals();
     const Bounds& bounds() const;
 
     /// Draws one part, or all of them for a negative index. Answers the number of triangles.

@@ -82,10 +82,6 @@ Object* World::find(std::string_view path) const {
     });
 }
 
-Object* World::findWithTag(std::string_view tag) const {
-    return firstActive(root_, [tag](Object& each) { return each.tag == tag ? &each : nullptr; });
-}
-
 void World::build(const std::function<void()>& builder) {
     auto earlier = std::exchange(unwoken_, {});
     ++buildDepth_;

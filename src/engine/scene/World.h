@@ -38,7 +38,6 @@ public:
 
     /// An active object whose path ends in `path`.
     Object* find(std::string_view path) const;
-    Object* findWithTag(std::string_view tag) const;
 
     /// The components of a type on active objects.
     template <class T> std::vector<T*> findAll() const {

@@ -22,10 +22,6 @@ void RectTransform::setSizeDelta(Vec2 size) {
     layOut(anchoredPosition());
 }
 
-void RectTransform::setAnchors(Vec2 min, Vec2 max) {
-    setPlace({min, max, anchoredPosition(), place_.size, place_.pivot});
-}
-
 void RectTransform::setOffsets(Vec2 min, Vec2 max) {
     place_.size = max - min;
     layOut(min + place_.size * place_.pivot);

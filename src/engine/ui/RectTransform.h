@@ -57,7 +57,6 @@ public:
     void setAnchoredPosition(Vec2 position);
     Vec2 sizeDelta() const { return place_.size; }
     void setSizeDelta(Vec2 size);
-    void setAnchors(Vec2 min, Vec2 max);
 
     /// The lower left and upper right corners, from their anchors.
     Vec2 offsetMin() const { return anchoredPosition() - place_.size * place_.pivot; }

@@ -45,7 +45,6 @@ public:
 
     /// False, and nothing shows, when a chooser is open already, the picture cannot be read, or none can open.
     bool share(ShareRequest request);
-    bool isOpen() const { return static_cast<bool>(sheet_); }
 
 private:
     ServiceMode mode_;

@@ -12,6 +12,7 @@
 #include "scenes/home/SettingsWindow.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/pitch/Pitch.h"
+#include "scenes/startup/LoadingScreen.h"
 
 namespace tc {
 
@@ -40,6 +41,15 @@ LevelManager& addLevelManager(Object& holder, const Pitch& pitch, LevelLoader& l
     level.GoalSpotObject = pitch.targets.steelWall;
     pitch.targets.board.MainScript = level;
     return level;
+}
+
+MatchGround buildMatchGround(World& world) {
+    const Pitch pitch = buildPitch(world);
+    LevelLoader& loader = addLoadingScreen(world);
+    const Economy economy = addEconomy(world);
+    LevelManager& level = addLevelManager(world.create("LevelManager"), pitch, loader);
+    level.maxShoots = LevelManager::kOutOfReach;
+    return {pitch, loader, economy, level};
 }
 
 Button& addFireballButton(Object& canvas, LevelManager& level, const Pitch& pitch, const Economy& economy) {

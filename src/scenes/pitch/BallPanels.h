@@ -11,8 +11,6 @@ struct BallPanel {
     Vec3 centre;
     /// Clockwise, as seen from outside.
     std::vector<Vec3> corners;
-
-    bool isPentagon() const { return corners.size() == 5; }
 };
 
 /// The pentagons come first.

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "game/career/LevelManager.h"
+#include "game/core/LevelLoader.h"
 #include "game/shooting/Field.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/ball/shootBall.h"
@@ -17,7 +18,6 @@
 #include "scenes/home/Economy.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/pitch/Pitch.h"
-#include "scenes/startup/LoadingScreen.h"
 #include "scenes/worldcup/MatchHud.h"
 
 namespace tc {
@@ -88,16 +88,10 @@ void handOutGear(MundialLevelManager& match, const Pitch& pitch) {
 } // namespace
 
 void buildWorldCupMatch(World& world) {
-    const Pitch pitch = buildPitch(world);
-    LevelLoader& loader = addLoadingScreen(world);
-    const Economy economy = addEconomy(world);
-
-    Object& holder = world.create("LevelManager");
-    LevelManager& level = addLevelManager(holder, pitch, loader);
+    const auto [pitch, loader, economy, level] = buildMatchGround(world);
     level.isMundial = true;
-    level.maxShoots = LevelManager::kOutOfReach;
 
-    auto& match = holder.add<MundialLevelManager>();
+    auto& match = level.object().add<MundialLevelManager>();
     pitch.ball.mundialLM = match;
     pitch.judge.mundialLvlManager = match;
     match.loader = loader;

@@ -36,7 +36,6 @@ public:
 
     void Replay();
     void StopReplay();
-    bool hasRecord() const { return !positionGK.empty(); }
 
 private:
     void awake() override { share = this; }

@@ -33,7 +33,6 @@ public:
 
     bool LocalShouldDrawLine() const;
     void ShouldDrawLine(bool draw) { drawLine = draw; }
-    bool shouldDrawLine() const { return drawLine; }
 
     void EmulationMouseBegin(Vec2 pos);
     void EmulationMouseMove(Vec2 pos);

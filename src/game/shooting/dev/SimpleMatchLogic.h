@@ -19,7 +19,6 @@ public:
 
     int CountGoalMe() const { return _countGoalMe; }
     int CountGoalAi() const { return _countGoalAI; }
-    int kicksTaken() const { return _count; }
 
     /// From 0 to 1, over the computer's four levels.
     void onValueChanged_Level(float value);

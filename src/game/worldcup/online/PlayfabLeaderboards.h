@@ -53,8 +53,6 @@ public:
     static std::vector<LeaderboardEntry> joinPlayers(std::vector<LeaderboardEntry> podium,
                                                      const std::vector<LeaderboardEntry>& around);
 
-    bool showsCountries() const { return countries_; }
-
 private:
     void awake() override;
     void onEnable() override;

@@ -1,0 +1,44 @@
+// The parts of the wardrobe window that live in files of their own: the model on his stage, and the pages of extras.
+#pragma once
+
+#include "engine/render/Material.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tc {
+
+class Animator;
+class Camera;
+class CustomizationManager;
+class Object;
+struct Economy;
+
+namespace dressingRoom {
+
+/// Everything on the window that the extras' buttons dress or move.
+struct Model {
+    std::array<MaterialPtr, 3> kit;
+    Animator& dancer;
+    Camera& camera;
+};
+
+/// The framed view of the footballer, who stands on his own stage far below the home screen.
+Model addView(Object& body, CustomizationManager& wardrobe);
+/// Brings the camera in to the head for as long as `page` shows.
+void addCloseUp(Object& page, Camera& camera);
+
+/// A page under the tabs, hidden until its tab is chosen.
+Object& addPage(Object& body, std::string name);
+
+/// The premium kits, which dress the model and `elsewhere`.
+Object& addKitsPage(Object& body, const Model& model, const std::vector<std::array<MaterialPtr, 3>>& elsewhere,
+                    const Economy& economy);
+Object& addDancesPage(Object& body, const Model& model, const Economy& economy);
+/// The hair styles and the season rewards, and the colours of hair.
+Object& addHairPage(Object& body, Camera& camera);
+
+} // namespace dressingRoom
+
+} // namespace tc
