@@ -86,7 +86,7 @@ void addWinnings(Object& won, const Economy& economy, Vec2 panelSize, Button& le
         flyer.ExplosionRange = 3;
         flyer.PointsToGive = static_cast<float>(share);
     }
-    // The counter's own coin goes last, straight up.
+    // The counter's own coin leaves at once; the others wait for half a second first.
     Image& coin = kit::icon(flight, "Coin", "coin", place::top(counterAt + Vec2{-39, 0}, {12, 12}));
     coin.object().setLocalScale(2.4F);
     auto& flyer = coin.object().add<CoinMove>();

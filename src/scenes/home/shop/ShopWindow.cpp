@@ -105,6 +105,7 @@ void addDiamonds(Shelves& shelves, VideoAds& videoAds) {
     Text& words = kit::title(video, "Words", kit::literal(), rectOf(number).place(), 19);
     words.style.wraps = false;
     words.object().add<AutoText>();
+    words.object().setActive(false);
     auto& wording = video.add<FirstStageWording>();
     wording.number = number;
     wording.words = words.object();
