@@ -58,14 +58,15 @@ void addFireballChoices(const kit::Window& window, FreeFireBalls& offer) {
 
 /// The first time the window opens, its heart drops out of the top bar's counter onto its place in the heap.
 void glideHeartIn(Object& popUp) {
-    // Where the counter's heart is on a screen of 9:16, from the screen's middle.
-    constexpr Vec2 kCounter{-152, 278};
+    // Where the counter's heart is, from the screen's top left corner.
+    constexpr Vec2 kCounter{17, -22};
     Object& heap = *popUp.find("Panel/Heap");
     Object& heart = *heap.find("Piece");
-    Object& spot = addRect(heap, "Spot", rectOf(heart).place());
+    const Place place = rectOf(heart).place();
+    Object& spot = addRect(heap, "Spot", place);
     // Out of the panel, whose pop would otherwise carry it along.
     heart.setParent(&popUp, false);
-    setAnchoredPosition(heart, kCounter);
+    rectOf(heart).setPlace(place::topLeft(kCounter, place.size));
     heart.setLocalScale(0.45F);
     heart.add<LifeMoveToTarget>().TargetPos = spot;
 }
