@@ -23,6 +23,10 @@ protected:
     }
 
     Json level() { return game->state()["level"]; }
+    /// Where to look at it, when the developer asks for pictures.
+    void picture(const std::string& name) {
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game->run("shot {}/{}.png", folder, name);
+    }
     Json saved() { return game->state()["player"]; }
 
     /// Until the level has ended, with the kick that `kick` takes.
@@ -309,6 +313,44 @@ TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
         passAdsUntil(*game, "ready");
         EXPECT_EQ(game->text("Objective 1/Text"), wanted);
     }
+}
+
+TEST_F(Career, AWonChallengeFliesItsCoinsIntoTheBalanceOnce) {
+    writeSave(data, careerSave(12));
+    start({"--offline", "--scene", "Home + ChallengeMode"});
+    game->tap("Challenge 1/Play");
+    passAdsUntil(*game, "ready");
+    const float coins = saved()["coins"];
+    while (!game->shows("Result/Panel/Won/Winnings")) {
+        player->kickAt(kTopRight);
+        game->ask("until 8 shown Result/Panel/Won/Winnings");
+    }
+    EXPECT_EQ(game->text("Won/Winnings/Value"), "+10");
+
+    // They wait for the panel, and pay as they land.
+    game->run("wait 1.1");
+    picture("challenge-coins-lift-off");
+    EXPECT_EQ(saved()["coins"], coins);
+    game->run("wait 0.5");
+    picture("challenge-coins-flying");
+    game->run("wait 2");
+    picture("challenge-coins-landed");
+    EXPECT_EQ(saved()["coins"], coins + 10);
+    EXPECT_EQ(game->text("Balances/Coins/Value"), std::to_string(static_cast<int>(coins) + 10));
+    game->tap("Won/Continue");
+    game->ask("until 5 scene Home + ChallengeMode");
+    EXPECT_EQ(saved()["coins"], coins + 10);
+
+    // One who leaves at once is paid all the same.
+    game->tap("Challenge 1/Play");
+    passAdsUntil(*game, "ready");
+    while (!game->shows("Result/Panel/Won/Continue")) {
+        player->kickAt(kTopRight);
+        game->ask("until 8 shown Result/Panel/Won/Continue");
+    }
+    game->tap("Won/Continue");
+    game->ask("until 5 scene Home + ChallengeMode");
+    EXPECT_EQ(saved()["coins"], coins + 20);
 }
 
 } // namespace

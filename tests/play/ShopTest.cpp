@@ -150,6 +150,8 @@ TEST_F(Shop, PaysForVideosThatAreWatchedToTheEnd) {
         EXPECT_EQ(eventsNamed(data, deal.code),
                   (std::vector<Json>{{{"Completed_levels", 14}, {"Scene", "Home"}, {"Previous_purchases", 0}}}));
     }
+    // In the first stage it says in words what it pays.
+    EXPECT_EQ(game.text("FreeDiamonds/Words"), "28 Diamonds");
 
     game.tap("Shop/Header/Close");
     game.tap("Hub/Career");

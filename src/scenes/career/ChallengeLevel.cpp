@@ -2,6 +2,7 @@
 #include "game/career/challenge/ChallengeLevelManager.h"
 #include "game/career/challenge/ChallengeLevelUI.h"
 #include "game/career/level/ContinueTimer.h"
+#include "game/home/economy/Flyers.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/wall/Wall.h"
 #include "platform/Settings.h"
@@ -59,8 +60,48 @@ void addProgress(Object& canvas, ChallengeLevelUI& ui) {
     ui.totalShoots = kit::title(kicks, "Total", literal(), place::left({61, 0}, {16, 24}), 17);
 }
 
-void addResult(Object& canvas, ChallengeLevelUI& ui) {
-    const kit::Window window = kit::window(canvas, "Result", literal(), {290, 270});
+/// A win pays the challenge's coins, which leave the panel's counter a moment after it shows and fly into the top
+/// bar's. Each coin pays its share as it lands, or as the player leaves: nothing else pays them.
+void addWinnings(Object& won, const Economy& economy, Vec2 panelSize, Button& leave) {
+    const int coins = ChallengeLevelSettings::Instance->currencyToEarn;
+    if (coins <= 0) return;
+    const Vec2 counterAt{0, -196};
+    Text& amount = kit::counter(won, "Winnings", "coin", place::top(counterAt, {118, 36}));
+    amount.text = "+" + std::to_string(coins);
+    amount.colored(kit::kGold);
+
+    // Over the top bar, so that they are seen to land; laid out as the panel is.
+    Object& flight = addRect(economy.front, "Winnings", place::centre({0, -8}, panelSize));
+    flight.setActive(false);
+    soundWhenShown(flight, "Sounds/coin");
+    // Sized for the top bar's targets, which they end at a share of.
+    constexpr std::array<Vec2, 4> kScattered{{{-66, -175}, {-30, -163}, {2, -169}, {30, -176}}};
+    const int share = coins / 10;
+    for (const Vec2& at : kScattered) {
+        Image& coin = kit::icon(flight, "Coin", "coin", place::top(at, {22, 22}));
+        coin.object().setLocalScale(0.9F);
+        auto& flyer = coin.object().add<CoinMoveMenu>();
+        flyer.Target = economy.bar.coinTarget;
+        flyer.speed = 40;
+        flyer.ExplosionRange = 3;
+        flyer.PointsToGive = static_cast<float>(share);
+    }
+    // The counter's own coin leaves at once; the others wait for half a second first.
+    Image& coin = kit::icon(flight, "Coin", "coin", place::top(counterAt + Vec2{-39, 0}, {12, 12}));
+    coin.object().setLocalScale(2.4F);
+    auto& flyer = coin.object().add<CoinMove>();
+    flyer.Target = economy.bar.coinTarget;
+    flyer.speed = 50;
+    flyer.PointsToGive = static_cast<float>(coins - share * std::ssize(kScattered));
+
+    const auto launch = guarded(flight, [&flight] { flight.setActive(true); });
+    kit::playWhenShown(*amount.object().parent(), kit::popIn("PopIn", 0.35F).event(1, launch));
+    leave.onClick(launch);
+}
+
+void addResult(Object& canvas, ChallengeLevelUI& ui, const Economy& economy) {
+    constexpr Vec2 kPanelSize{290, 300};
+    const kit::Window window = kit::window(canvas, "Result", literal(), kPanelSize);
     ui.afterLevel = window.root;
     const Place cup = place::top({0, -106}, {124, 124});
     const Place ribbon = rectOf(*window.body.find("Ribbon")).place();
@@ -71,8 +112,9 @@ void addResult(Object& canvas, ChallengeLevelUI& ui) {
     kit::ribbon(won, "Ribbon", literal(), ribbon);
     addConfetti(won);
     soundWhenShown(won, "Sounds/career/victory");
-    kit::button(won, "Continue", "Button.Continue", place::bottom({0, 46}, {190, 52}))
-        .onClick(ChallengeLevelUI::LoadHome);
+    Button& leave = kit::button(won, "Continue", "Button.Continue", place::bottom({0, 46}, {190, 52}));
+    addWinnings(won, economy, kPanelSize, leave);
+    leave.onClick(ChallengeLevelUI::LoadHome);
     ui.winView = won;
 
     Object& lost = addRect(window.body, "Lost");
@@ -123,7 +165,7 @@ void buildChallengeLevel(World& world) {
     offer.challengeUI = ui;
     offer.NoButt->onClick(ui, &ChallengeLevelUI::ShowLevelFailed);
     ui.continueWindow = offer.object();
-    addResult(canvas, ui);
+    addResult(canvas, ui, economy);
 }
 
 } // namespace tc

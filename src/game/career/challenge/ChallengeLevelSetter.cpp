@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kChallengeCount = 10;
 constexpr float kWallDistance = 10;
+/// A win pays this many coins for each challenge's number: the later ones are harder.
+constexpr int kCoinsPerChallenge = 10;
 
 Challenge::PhaseInfoInspector readKick(const Table::Row& row) {
     const Vec3 ball{row.number("x", -20, 20), field::kBallRadius, row.number("z", -32, -12)};
@@ -37,6 +39,7 @@ std::vector<Challenge> readChallenges() {
     for (int i = 0; i < kChallengeCount; ++i) {
         challenges[i].levelNumber = i;
         challenges[i].numberOfPhases = static_cast<int>(challenges[i].phases.size());
+        challenges[i].currencyToEarn = kCoinsPerChallenge * (i + 1);
     }
     return challenges;
 }

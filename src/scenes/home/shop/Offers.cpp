@@ -1,5 +1,6 @@
 #include "scenes/home/shop/Offers.h"
 
+#include "game/home/economy/Flyers.h"
 #include "game/home/economy/FreeFireBalls.h"
 #include "game/home/economy/Products.h"
 #include "game/home/economy/Purchaser.h"
@@ -55,6 +56,21 @@ void addFireballChoices(const kit::Window& window, FreeFireBalls& offer) {
     offer.offerPrice = kit::labelOf(window.closeOn(addMoneyButton(pack, "fireball_20", rowButtonPlace())));
 }
 
+/// The first time the window opens, its heart drops out of the top bar's counter onto its place in the heap.
+void glideHeartIn(Object& popUp) {
+    // Where the counter's heart is, from the screen's top left corner.
+    constexpr Vec2 kCounter{17, -22};
+    Object& heap = *popUp.find("Panel/Heap");
+    Object& heart = *heap.find("Piece");
+    const Place place = rectOf(heart).place();
+    Object& spot = addRect(heap, "Spot", place);
+    // Out of the panel, whose pop would otherwise carry it along.
+    heart.setParent(&popUp, false);
+    rectOf(heart).setPlace(place::topLeft(kCounter, place.size));
+    heart.setLocalScale(0.45F);
+    heart.add<LifeMoveToTarget>().TargetPos = spot;
+}
+
 } // namespace
 
 Object& addHeartsOffer(Object& canvas, VideoAds& videoAds, ShopScript& shop) {
@@ -98,6 +114,7 @@ Object& addNoDiamondsWindow(Object& canvas, VideoAds& videoAds, ScrollMagnet& sh
 
 void addVideoPopUps(Object& canvas, VideoAds& videoAds) {
     videoAds.PopUpLife = addVideoPopUp(canvas, videoAds, VideoAds::kHeart, "Life", {Currency::Hearts, 1});
+    glideHeartIn(*videoAds.PopUpLife);
     videoAds.PopUpDiamonds = addVideoPopUp(canvas, videoAds, VideoAds::kTenDiamonds, "Diamonds",
                                            {Currency::Diamonds, VideoAds::kFixedDiamonds, 3});
     videoAds.PopUpFireball = addVideoPopUp(canvas, videoAds, VideoAds::kFireball, "Fireball", {Currency::Fireballs, 1});

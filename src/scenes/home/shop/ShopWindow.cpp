@@ -1,6 +1,7 @@
 #include "scenes/home/shop/ShopWindow.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/DataSaver.h"
 #include "game/home/economy/Products.h"
 #include "game/home/economy/ShopScript.h"
 #include "game/home/menus/ScrollMagnet.h"
@@ -81,9 +82,33 @@ void addCoins(Shelves& shelves, ShopScript& shop, VideoAds& videoAds) {
     addVideoButton(video, videoAds, VideoAds::kCoins, rowButtonPlace());
 }
 
+/// In the first stage, once more than five levels are done, the video for diamonds names its amount in words.
+class FirstStageWording final : public Component {
+public:
+    Ref<Object> number;
+    Ref<Object> words;
+
+private:
+    void onEnable() override {
+        if (!DataSaver::instance) return;
+        const DataSaver& player = *DataSaver::instance;
+        const bool wording = player.currentStage == 0 && player.completedLevels > 5;
+        words->setActive(wording);
+        number->setActive(!wording);
+    }
+};
+
 void addDiamonds(Shelves& shelves, VideoAds& videoAds) {
     Object& video = addTile(shelves.content, "FreeDiamonds", {Currency::Diamonds, 0}, shelves.nextTile());
-    Ref { video.find("Amount") } -> add<DiamondPrice>();
+    Object& number = *video.find("Amount");
+    number.add<DiamondPrice>();
+    Text& words = kit::title(video, "Words", kit::literal(), rectOf(number).place(), 19);
+    words.style.wraps = false;
+    words.object().add<AutoText>();
+    words.object().setActive(false);
+    auto& wording = video.add<FirstStageWording>();
+    wording.number = number;
+    wording.words = words.object();
     addVideoButton(video, videoAds, VideoAds::kDiamondsByProgress, tileButtonPlace());
     for (const ProductContents& product : kProducts) {
         if (product.id.starts_with("diamonds_")) addProductTile(shelves.content, product.id, shelves.nextTile());
