@@ -243,18 +243,19 @@ void tour(TimedGame& game, std::vector<double>& mapFrames, std::vector<double>& 
     game.look("");
 }
 
-/// The scenes that the tour does not come to, then 200 changes between all of them. Answers the resident memory
-/// after each change.
+/// The scenes that the tour does not come to, then rounds of changes between all of them, over 200 changes. Answers
+/// the resident memory after each round.
 std::vector<double> changeScenes(TimedGame& game) {
-    // "Level1" after "Home", where the level is chosen.
-    const std::vector<std::string> cycle = {"Home",           "Level1",  "LevelMundial",         "GDPR",
-                                            "ChallengeLevel", "Testing", "Home + ChallengeMode", "LevelMundialOnline"};
-    constexpr int kChanges = 200;
+    // "Level1" after "Home", where the level is chosen. The developers' "Testing" is not for players, who are sent
+    // home from it.
+    const std::vector<std::string> cycle = {
+        "Home", "Level1", "LevelMundial", "GDPR", "ChallengeLevel", "Home + ChallengeMode", "LevelMundialOnline"};
+    constexpr std::size_t kRounds = 29;
     constexpr double kShown = 0.1;
     std::vector<double> resident;
     progress("changing scenes");
-    for (int change = 0; change < kChanges; ++change) {
-        const std::string& scene = cycle[static_cast<std::size_t>(change) % cycle.size()];
+    for (std::size_t change = 0; change < kRounds * cycle.size(); ++change) {
+        const std::string& scene = cycle[change % cycle.size()];
         game.passAds();
         if (scene == "Level1") {
             // The level carrier, as the map fills it.
@@ -267,7 +268,7 @@ std::vector<double> changeScenes(TimedGame& game) {
         }
         game.driver().runFor(kShown);
         if (scenes().activeName() != scene) game.refuse("change to " + scene + ": on " + scenes().activeName());
-        resident.push_back(residentMegabytes());
+        if (change % cycle.size() == cycle.size() - 1) resident.push_back(residentMegabytes());
     }
     return resident;
 }
@@ -320,16 +321,18 @@ void measureDrawn(Report& report) {
     for (const auto& [screen, calls] : game.drawCalls())
         report.note(fmt::format("draw calls on {}", screen), std::to_string(calls));
 
-    constexpr std::size_t kSettled = 20;
+    // Caches fill over the first rounds.
+    constexpr std::size_t kSettled = 3;
     report.add(
         {.what = "most resident memory", .measured = peakMegabytes(getpid()), .format = "{:.0f} MB", .limit = 200});
-    report.add({.what = fmt::format("growth from change {} to change {}", kSettled, resident.size()),
+    report.add({.what = fmt::format("growth from round {} to round {} of scene changes", kSettled, resident.size()),
                 .measured = resident.back() - resident[kSettled - 1],
                 .format = "{:.1f} MB",
                 .limit = 2});
-    report.note("resident after changes 1, 20, 100, 200",
-                fmt::format("{:.0f}, {:.0f}, {:.0f}, {:.0f} MB", resident[0], resident[kSettled - 1], resident[99],
-                            resident.back()));
+    report.note(fmt::format("resident after rounds 1, {}, {} and {} of {} changes", kSettled, resident.size() / 2,
+                            resident.size(), resident.size() * 7),
+                fmt::format("{:.1f}, {:.1f}, {:.1f}, {:.1f} MB", resident[0], resident[kSettled - 1],
+                            resident[resident.size() / 2 - 1], resident.back()));
     for (const std::string& refusal : game.refusals()) report.note("refused", refusal);
     report.note("hooks that failed", std::to_string(faultCount()));
 }
