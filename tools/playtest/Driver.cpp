@@ -124,7 +124,10 @@ void Driver::runFrame() {
         nextFrameDue_ = std::max(nextFrameDue_ + std::chrono::duration_cast<std::chrono::nanoseconds>(length),
                                  std::chrono::steady_clock::now());
     }
+    const auto began = std::chrono::steady_clock::now();
     game_.engine().runFrame(length.count());
+    if (onFrameEnded)
+        onFrameEnded(std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - began}.count());
     if (recorder_) recorder_->hear(length.count());
 }
 

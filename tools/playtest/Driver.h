@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
+#include <functional>
 
 namespace tc {
 
@@ -38,6 +39,9 @@ public:
     /// Points are fractions of the screen.
     void press(Vec2 point);
     void tap(const std::string& path);
+
+    /// Told of every frame as it ends, with its milliseconds by the wall clock.
+    std::function<void(double)> onFrameEnded;
 
 private:
     class Words;

@@ -4,6 +4,8 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -59,14 +61,22 @@ const Font::Glyph& Font::glyph(char32_t letter) {
     const Size size = Size{slot.bitmap.width, slot.bitmap.rows} + 2 * kSpread;
     const Size corner{slot.bitmap_left - kSpread, slot.bitmap_top + kSpread - size.y};
     made.box = {Vec2{corner} / float{kPixelsPerEm}, Vec2{corner + size} / float{kPixelsPerEm}};
-    made.field =
-        Texture::generate(size, [this, index = made.index, corner, size] { return renderField(index, corner, size); });
+    // A field takes FreeType milliseconds, and the atlas asks again each time that it has been cleared: so the field
+    // is kept, a byte a pixel.
+    made.field = Texture::generate(
+        size, [this, index = made.index, corner, size, kept = std::make_shared<std::vector<std::uint8_t>>()] {
+            if (kept->empty()) *kept = renderField(index, corner, size);
+            Bitmap field{size};
+            std::ranges::transform(*kept, field.pixels.begin(),
+                                   [](std::uint8_t distance) { return std::uint32_t{distance} << 24; });
+            return field;
+        });
     return made;
 }
 
-Bitmap Font::renderField(unsigned index, Size corner, Size size) const {
+std::vector<std::uint8_t> Font::renderField(unsigned index, Size corner, Size size) const {
     // By way of a coverage bitmap: FreeType's fields straight from outlines trip over overlapping contours.
-    Bitmap field{size};
+    std::vector<std::uint8_t> field(static_cast<std::size_t>(size.x) * size.y);
     FT_GlyphSlotRec& slot = *face_->face->glyph;
     if (FT_Load_Glyph(face_->face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 ||
         FT_Render_Glyph(&slot, FT_RENDER_MODE_SDF) != 0) {
@@ -76,9 +86,8 @@ Bitmap Font::renderField(unsigned index, Size corner, Size size) const {
         for (int x = 0; x < size.x; ++x) {
             const auto column = static_cast<unsigned>(corner.x + x - slot.bitmap_left);
             const auto row = static_cast<unsigned>(slot.bitmap_top - 1 - corner.y - y);
-            if (column < slot.bitmap.width && row < slot.bitmap.rows) {
-                field.at(x, y) = std::uint32_t{slot.bitmap.buffer[row * slot.bitmap.pitch + column]} << 24;
-            }
+            if (column < slot.bitmap.width && row < slot.bitmap.rows)
+                field[static_cast<std::size_t>(y) * size.x + x] = slot.bitmap.buffer[row * slot.bitmap.pitch + column];
         }
     }
     return field;

@@ -3,7 +3,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace tc {
 
@@ -36,7 +38,8 @@ public:
 private:
     struct Face;
 
-    Bitmap renderField(unsigned index, Size corner, Size size) const;
+    /// Its distances, a byte a pixel, by rows from the bottom.
+    std::vector<std::uint8_t> renderField(unsigned index, Size corner, Size size) const;
 
     std::unique_ptr<Face> face_;
     std::map<char32_t, Glyph> glyphs_;
