@@ -52,6 +52,18 @@ protected:
         return false;
     }
 
+    /// Runs the game until the condition holds, and keeps the rival's line alive meanwhile: a busy machine may take
+    /// seconds over a scene change, and a line left that long unanswered is dropped as a rival gone.
+    void gameUntil(const std::string& condition, double patience = 30) {
+        constexpr double kStep = 0.25;
+        for (int step = 0; step * kStep < patience; ++step) {
+            engine.runFrame(0);
+            if (game->shows("Ad/Close")) game->run("tap Ad/Close");
+            if (game->ask(fmt::format("until {} {}", kStep, condition))["ok"]) return;
+        }
+        game->run("until 0 " + condition);
+    }
+
     void say(RemoteCall call) {
         rival.call(std::move(call));
         // A few frames of each, which are enough for a call to arrive.
@@ -79,7 +91,7 @@ protected:
         rival.joinRoom(rival.roomList().front().name);
         ASSERT_TRUE(both([this] { return rival.playerCount() == 2; }));
         say({"SendJoinedRoom", {std::string{R"({"TeamKey": 4, "PlayerNick": "Ana"})"}}});
-        passAdsUntil(*game, "scene LevelMundialOnline");
+        gameUntil("scene LevelMundialOnline");
         ASSERT_TRUE(both([this] { return !heard.empty() && heard.back().name == "LoadedScene"; }));
     }
 
@@ -118,13 +130,13 @@ TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndThe
         EXPECT_TRUE(x >= -20 && x <= 20 && z >= -28 && z <= -19.5) << x << ", " << z;
     }
 
-    passAdsUntil(*game, "scene LevelMundialOnline");
+    gameUntil("scene LevelMundialOnline");
     EXPECT_EQ(game->text("Marcador/Rival/Nick"), "Ana" + std::string(22, 'a'));
     say({"SendPuntosMarcados", {std::int32_t{100}}});
     expectDropped("SendPuntosMarcados: the match has not started");
     ASSERT_TRUE(both([this] { return heard.back().name == "LoadedScene"; }));
     say({"LoadedScene"});
-    game->run("until 10 ready");
+    gameUntil("ready", 10);
 
     say({"SendPuntosMarcados", {std::int32_t{1'000'000}}});
     expectDropped("SendPuntosMarcados: no kick brings that");
@@ -147,7 +159,7 @@ TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndThe
 TEST_F(RivalsWord, ABarrageOfCallsInTheMiddleOfTheMatchCountsOnlyWhatAKickCanBringAndThePlayerPlaysOn) {
     meet();
     say({"LoadedScene"});
-    game->run("until 10 ready");
+    gameUntil("ready", 10);
 
     constexpr int kMost = MultiplayerGameplayManager::kMostPointsPerGoal;
     const std::array names{
@@ -217,12 +229,12 @@ TEST_F(RivalsWord, ALevelScoreAtTheWhistlePlaysOnUntilTheNextGoalDecides) {
     for (int second = 0; second < 70 && !game->shows("Prorroga"); ++second) both([] { return false; }, 20);
     ASSERT_TRUE(game->shows("Prorroga"));
     EXPECT_EQ(game->text("Marcador/Clock/Time"), "0");
-    game->run("wait 3");
+    both([] { return false; }, 60);
     shot("extra-time");
     EXPECT_FALSE(game->shows("AfterGameLose"));
 
     say({"SendPuntosMarcados", {std::int32_t{50}}});
-    game->run("until 6 shown AfterGameLose/Panel");
+    gameUntil("shown AfterGameLose/Panel", 6);
     game->run("wait 1");
     shot("defeat");
     EXPECT_EQ(game->state()["player"]["coins"], 0);
