@@ -70,17 +70,24 @@ Scrollbar& addStageBar(Object& content, const char* name, std::string_view icon,
     return kit::progressBar(content, name, {{0, 1}, {1, 1}, {18, y}, {-186, 17}}, tone);
 }
 
+/// A stage's card: its ground under the floodlights, its crest over the ground's edge, and below them how far the
+/// player has come, or what opens it.
 TravelItem& addStageRow(Object& rows, int stage) {
-    Object& card = kit::card(rows, fmt::format("Stage {}", stage + 1), place::band(1, 0, 104)).object();
+    constexpr float kBanner = 74;
+    Object& card = kit::card(rows, fmt::format("Stage {}", stage + 1), place::band(1, 0, 164)).object();
     auto& item = card.add<TravelItem>();
-    kit::picture(card, "Crest", fmt::format("Career/stage-{}", stage), place::left({43, 0}, {68, 76}));
-    kit::title(card, "Name", fmt::format("Stage.Name{}", stage), place::fill(86, 70, 10, 6), 18).aligned(Align::Start);
+    Image& ground = kit::picture(card, "Ground", "Kit/backdrop", place::fill(6, 164 - 6 - kBanner, 6, 6));
+    ground.fit = Image::Fit::Cover;
+    kit::shape(ground.object(), "Dusk", place::fill(), Gradient{kit::kInk.withAlpha(0), kit::kInk.withAlpha(0.7F)});
+    kit::title(card, "Name", fmt::format("Stage.Name{}", stage), place::fill(104, 164 - 6 - kBanner, 10, 44), 20)
+        .aligned(Align::Start);
+    kit::picture(card, "Crest", fmt::format("Career/stage-{}", stage), place::left({52, -4}, {84, 94}));
 
     Object& open = addRect(card, "Open");
     open.setActive(false);
     item.content = open;
-    item.cupsBar = addStageBar(open, "Cups", "trophy", -52, kit::kGreen);
-    item.starsBar = addStageBar(open, "Stars", "star", -80, kit::kGold);
+    item.cupsBar = addStageBar(open, "Cups", "trophy", -104, kit::kGreen);
+    item.starsBar = addStageBar(open, "Stars", "star", -132, kit::kGold);
     item.cupsText = addBarLabel(*item.cupsBar);
     item.starsText = addBarLabel(*item.starsBar);
     item.goButton = kit::button(open, "Go", "Stage.Go", place::bottomRight({-37, 37}, {58, 48}));
@@ -88,7 +95,7 @@ TravelItem& addStageRow(Object& rows, int stage) {
     Object& locked = addRect(card, "Locked");
     item.contentLocked = locked;
     kit::icon(locked, "Lock", "lock", place::bottomRight({-30, 38}, {34, 34}));
-    kit::sentence(locked, "Text", "Stage.Locked", place::fill(86, 8, 54, 36), 12)
+    kit::sentence(locked, "Text", "Stage.Locked", place::fill(104, 10, 54, 90), 12)
         .aligned(Align::Start)
         .colored(kit::kMist);
     return item;
