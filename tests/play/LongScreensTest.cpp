@@ -113,6 +113,13 @@ TEST_P(LongScreens, ShowEveryTextWholeAndEveryButtonInReach) {
     game.tap("PanelSelectTeam/Column/Back");
     game.tap("Hub/Career");
     look(game, "map");
+    if (game.shows("LevelDetails/Panel/Close")) game.tap("LevelDetails/Panel/Close");
+    for (const char* tab : {"Stages", "Missions", "Statistics"}) {
+        game.tap(fmt::format("Tabs/{}", tab));
+        look(game, tab);
+    }
+    game.tap("Tabs/Menu");
+    game.tap("Hub/Career");
     if (!game.shows("LevelDetails/Panel/Foot/Play")) game.tap("Level (15)");
     look(game, "level-details");
     game.tap("LevelDetails/Panel/Foot/Play");
