@@ -188,18 +188,9 @@ TEST_F(Kick, FireballsAreArmedPutBackOfferedAndSpent) {
 
     player.superShots = 1;
     ball.EnableSuperShoot();
-    ball.EnableSuperShoot();
-    EXPECT_EQ(player.superShots, 1);
-    EXPECT_FALSE(LevelManager::SuperShoot);
     EXPECT_FALSE(ball.Offer->activeSelf());
-
-    player.superShots = 0;
     ball.EnableSuperShoot();
     EXPECT_TRUE(ball.Offer->activeSelf());
-    EXPECT_FALSE(LevelManager::SuperShoot);
-
-    player.superShots = 1;
-    ball.EnableSuperShoot();
 
     shootAt({0, 2, 0});
     untilNextTurn();

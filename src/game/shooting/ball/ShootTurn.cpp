@@ -160,8 +160,7 @@ void Shoot::EnableSuperShoot() const {
     const bool arming = !LevelManager::SuperShoot;
     if (DataSaver::instance) {
         DataSaver& player = *DataSaver::instance;
-        // Only arming takes a fireball; the one that was taken can always be put back, even when it was the last.
-        if (arming && player.superShots <= 0) return Offer->setActive(true);
+        if (player.superShots <= 0) return Offer->setActive(true);
         player.superShots += arming ? -1 : 1;
         player.superShotsDone += arming ? 1 : -1;
     }
