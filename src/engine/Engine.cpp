@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace tc {
@@ -16,12 +17,22 @@ namespace {
 
 Engine* current = nullptr;
 
+/// The C library raises its bar for giving a large block its own pages each time such a block is freed, up to 32 MB.
+/// After one scene change most pictures, meshes and the driver's buffers then come from the shared heap instead,
+/// which the holes between live blocks keep from shrinking: some 15 MB more stays resident for good. A fixed bar
+/// hands every large block back when it goes.
+void keepLargeBlocksApart() {
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
 Engine& engine() { return *current; }
 
 Engine::Engine(const EngineOptions& options) : mixer_(options.audio), windowed_(!options.windowTitle.empty()) {
     current = this;
+    keepLargeBlocksApart();
     rng() = Random{options.seed};
     Time::reset(options.utc);
     Input::reset();

@@ -13,7 +13,16 @@ inline Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 class BulletWorld {
-    btDefaultCollisionConfiguration configuration_;
+    /// Bullet's pools start room for 4096 contacts, some 4 MB, where a pitch has a few dozen at most; a contact
+    /// beyond the pool is allocated on its own, so the smaller pools change nothing but the memory.
+    static btDefaultCollisionConstructionInfo pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration_{pools()};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
 

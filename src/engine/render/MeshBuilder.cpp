@@ -45,6 +45,12 @@ MeshBuilder& MeshBuilder::grid(Size cells, const std::function<Vertex(Vec2)>& ve
     return *this;
 }
 
+MeshPtr MeshBuilder::finish() {
+    mesh_->vertices.shrink_to_fit();
+    for (auto& indices : mesh_->parts) indices.shrink_to_fit();
+    return std::exchange(mesh_, std::make_shared<Mesh>());
+}
+
 MeshBuilder& MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Rect uv) {
     const Vec3 normal = normalized(glm::cross(normalized(c - a), normalized(d - b)));
     return grid({1, 1}, [&](Vec2 at) {

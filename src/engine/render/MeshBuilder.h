@@ -34,8 +34,8 @@ public:
     /// A sheet of cells; `vertexAt` gets 0..1 to the right and 0..1 upwards, as seen from the front.
     MeshBuilder& grid(Size cells, const std::function<Vertex(Vec2)>& vertexAt);
 
-    /// Hands the mesh over and starts an empty one.
-    MeshPtr finish() { return std::exchange(mesh_, std::make_shared<Mesh>()); }
+    /// Hands the mesh over, without the room its lists grew beyond what they hold, and starts an empty one.
+    MeshPtr finish();
 
 private:
     MeshPtr mesh_ = std::make_shared<Mesh>();
