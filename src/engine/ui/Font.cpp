@@ -8,9 +8,6 @@
 #include <optional>
 #include <utility>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -135,9 +132,6 @@ std::vector<std::uint8_t> Font::field(unsigned index, Size corner, Size size) {
 
 void Font::prepare(std::u32string letters) {
     preparing_ = std::jthread{[this, letters = std::move(letters)](const std::stop_token& stop) {
-        // Work for later: it gives way to the frames, and to the threads that bring the network's calls.
-        constexpr int kNiceness = 10;
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         FT_Library library = nullptr;
         FT_Face face = nullptr;
         if (!open(face_->data, library, face)) return;
