@@ -66,8 +66,12 @@ protected:
 
     void say(RemoteCall call) {
         rival.call(std::move(call));
-        // A few frames of each, which are enough for a call to arrive.
-        both([] { return false; }, 6);
+        // A few frames of each, and time for the call to cross the server: frames that draw quickly pass before it.
+        constexpr int kFrames = 6;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            both([] { return false; }, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
     }
 
     /// The game's log comes in behind its answers, and a busy machine may hold the call up for some seconds.

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace tc {
@@ -35,14 +38,27 @@ public:
     const Glyph& glyph(char32_t letter);
     float kerning(const Glyph& left, const Glyph& right) const;
 
+    /// Makes the fields of these letters, first to last, on a thread of its own, so that the first drawing of a text
+    /// finds them made. A letter that is drawn before its turn has its field made there and then, as without this.
+    void prepare(std::u32string letters);
+
 private:
     struct Face;
 
-    /// Its distances, a byte a pixel, by rows from the bottom.
-    std::vector<std::uint8_t> renderField(unsigned index, Size corner, Size size) const;
+    /// By glyph index: a field made ahead and not yet taken, or an empty one for a glyph whose field is no longer
+    /// wanted from the thread.
+    struct Prepared {
+        std::mutex lock;
+        std::map<unsigned, std::vector<std::uint8_t>> fields;
+    };
+
+    std::vector<std::uint8_t> field(unsigned index, Size corner, Size size);
 
     std::unique_ptr<Face> face_;
     std::map<char32_t, Glyph> glyphs_;
+    Prepared prepared_;
+    /// Last, so that it stops before what it fills goes.
+    std::jthread preparing_;
 };
 
 } // namespace tc

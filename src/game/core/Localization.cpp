@@ -2,10 +2,14 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/core/CsvSheet.h"
 #include "game/core/DataSaver.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace tc {
 
@@ -52,6 +56,23 @@ const std::string* Localization::find(std::string_view language, std::string_vie
         if (!entry->second.empty() || language == DefaultLanguage) return &entry->second;
     }
     return language == DefaultLanguage ? nullptr : find(DefaultLanguage, key);
+}
+
+std::u32string Localization::LettersByUse(std::string_view language) {
+    std::map<char32_t, int> uses;
+    const auto column = localizationMap.find(language);
+    if (column != localizationMap.end()) {
+        for (const auto& [key, text] : column->second) {
+            if (const std::string* shown = find(language, key)) {
+                for (const char32_t letter : decodeUtf8(*shown)) ++uses[letter];
+            }
+        }
+    }
+    std::vector<std::pair<char32_t, int>> byUse{uses.begin(), uses.end()};
+    std::ranges::stable_sort(byUse, std::greater{}, &std::pair<char32_t, int>::second);
+    std::u32string letters;
+    for (const auto& [letter, count] : byUse) letters += letter;
+    return letters;
 }
 
 std::string Localization::GetString(std::string_view language, std::string_view key) {

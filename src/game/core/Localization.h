@@ -17,6 +17,9 @@ public:
     static void Initialize();
     static void Parse(std::string_view text);
 
+    /// The letters of the language's texts, the most used first.
+    static std::u32string LettersByUse(std::string_view language);
+
     /// The text, with a line break for each "{0}".
     static std::string GetString(std::string_view language, std::string_view key);
     /// The text, with `format` for each "{0}".

@@ -1,5 +1,7 @@
 #include "scenes/kit/Labels.h"
 
+#include "engine/core/Utf8.h"
+#include "engine/ui/Font.h"
 #include "game/home/menus/AutoLocalizingText.h"
 
 namespace tc::kit {
@@ -38,6 +40,18 @@ Text& sentence(Object& parent, std::string name, const Caption& caption, const P
                   .drop = 0.07F,
                   .outlineColor = kInk.withAlpha(0.45F),
                   .lineSpacing = 1.22F});
+}
+
+void prepareLetters(std::u32string_view letters) {
+    // Counters and prices are everywhere, and no text of the table spells their digits.
+    std::u32string wanted = U"0123456789";
+    std::u32string capitals = wanted;
+    for (const char32_t letter : letters) {
+        if (wanted.find(letter) == std::u32string::npos) wanted += letter;
+        if (capitals.find(toUpper(letter)) == std::u32string::npos) capitals += toUpper(letter);
+    }
+    Font::named("Lato-BlackItalic").prepare(std::move(capitals));
+    Font::named("Lato-Bold").prepare(std::move(wanted));
 }
 
 } // namespace tc::kit

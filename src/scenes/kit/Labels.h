@@ -21,4 +21,7 @@ Caption literal(std::string text = {});
 Text& title(Object& parent, std::string name, const Caption& caption, const Place& where, float size = 20);
 Text& sentence(Object& parent, std::string name, const Caption& caption, const Place& where, float size = 14);
 
+/// Has the glyphs of these letters made ahead, most wanted first, in both faces that labels use.
+void prepareLetters(std::u32string_view letters);
+
 } // namespace tc::kit

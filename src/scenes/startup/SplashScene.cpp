@@ -81,6 +81,8 @@ void addShot(Object& canvas) {
 void buildSplash(World& world) {
     // The screens before "Home" speak too, and the player's state is not there yet to load the table.
     Localization::Initialize();
+    // Their fields are what the first drawing of a screen waits for most: made while the splash plays.
+    kit::prepareLetters(Localization::LettersByUse(playersLanguage()));
 
     addAdsManager(world);
     world.create("Analytics").add<FirebaseInitializer>();
