@@ -63,6 +63,8 @@ void addProgress(Object& canvas, ChallengeLevelUI& ui) {
 /// A win pays the challenge's coins, which leave the panel's counter a moment after it shows and fly into the top
 /// bar's. Each coin pays its share as it lands, or as the player leaves: nothing else pays them.
 void addWinnings(Object& won, const Economy& economy, Vec2 panelSize, Button& leave) {
+    // A scene opened on its own, with no challenge chosen, has nothing to pay.
+    if (!ChallengeLevelSettings::Instance) return;
     const int coins = ChallengeLevelSettings::Instance->currencyToEarn;
     if (coins <= 0) return;
     const Vec2 counterAt{0, -196};
