@@ -20,10 +20,16 @@ std::string locate(std::string_view path, std::string_view extension) {
     return fmt::format("{}/{}{}", folder(), path, extension);
 }
 
+template <class Asset> using Copies = std::map<std::string, std::weak_ptr<Asset>, std::less<>>;
+
+template <class Asset> Copies<Asset>& loaded() {
+    static Copies<Asset> copies;
+    return copies;
+}
+
 /// Everyone who uses an asset shares one copy, which goes when the last of them does.
 template <class Asset> std::shared_ptr<Asset> shared(const std::string& file) {
-    static std::map<std::string, std::weak_ptr<Asset>> loaded;
-    std::weak_ptr<Asset>& slot = loaded[file];
+    std::weak_ptr<Asset>& slot = loaded<Asset>()[file];
     std::shared_ptr<Asset> asset = slot.lock();
     if (!asset) slot = asset = Asset::open(file);
     return asset;
@@ -41,11 +47,21 @@ std::vector<std::pair<std::string, TextureMaker>>& makers() {
     return all;
 }
 
+Copies<Texture>& paintedCopies() {
+    static Copies<Texture> copies;
+    return copies;
+}
+
+template <class Asset> void holdEach(const Copies<Asset>& copies, std::vector<std::shared_ptr<const void>>& held) {
+    for (const auto& [name, copy] : copies) {
+        if (std::shared_ptr<const void> alive = copy.lock()) held.push_back(std::move(alive));
+    }
+}
+
 TexturePtr painted(std::string_view path) {
     for (const auto& [prefix, maker] : makers()) {
         if (!path.starts_with(prefix)) continue;
-        static std::map<std::string, std::weak_ptr<Texture>, std::less<>> made;
-        std::weak_ptr<Texture>& slot = made[std::string{path}];
+        std::weak_ptr<Texture>& slot = paintedCopies()[std::string{path}];
         TexturePtr texture = slot.lock();
         if (!texture) slot = texture = maker(path.substr(prefix.size()));
         return texture;
@@ -85,5 +101,13 @@ TexturePtr texture(std::string_view path) { return noteIfMissing(findTexture(pat
 AudioClipPtr sound(std::string_view path) { return noteIfMissing(shared<AudioClip>(locate(path, ".wav")), path); }
 std::optional<std::string> text(std::string_view path) { return noteIfMissing(read(locate(path, ".csv")), path); }
 std::optional<std::string> bytes(std::string_view file) { return noteIfMissing(read(locate(file, "")), file); }
+
+std::vector<std::shared_ptr<const void>> holdAll() {
+    std::vector<std::shared_ptr<const void>> held;
+    holdEach(loaded<Texture>(), held);
+    holdEach(paintedCopies(), held);
+    holdEach(loaded<AudioClip>(), held);
+    return held;
+}
 
 } // namespace tc::assets

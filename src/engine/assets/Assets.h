@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tc {
 
@@ -32,6 +33,10 @@ AudioClipPtr sound(std::string_view path);
 std::optional<std::string> text(std::string_view path);
 /// Any stored file, by its full name.
 std::optional<std::string> bytes(std::string_view file);
+
+/// Every texture and sound in use now. While they are held, one that is asked for again is the same copy, already
+/// decoded: held over the building of a scene, what it shares with the scene before is not read anew.
+std::vector<std::shared_ptr<const void>> holdAll();
 
 } // namespace assets
 

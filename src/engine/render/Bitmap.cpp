@@ -44,12 +44,16 @@ std::optional<Bitmap> Bitmap::decodePng(std::string_view bytes, int largestSide)
         size.y > largestSide) {
         return std::nullopt;
     }
-    stbi_set_flip_vertically_on_load(1);
+    // The file's rows run from the top, ours from the bottom. Turning them here rather than through the decoder's
+    // own switch, which is shared by every thread, lets pictures be decoded on several at once.
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data{
         stbi_load_from_memory(begin, length, &size.x, &size.y, nullptr, kChannels), &stbi_image_free};
     if (!data) return std::nullopt;
     Bitmap bitmap{size};
-    std::memcpy(bitmap.pixels.data(), data.get(), bitmap.pixels.size() * kChannels);
+    const auto rowBytes = static_cast<std::size_t>(size.x) * kChannels;
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(&bitmap.at(0, size.y - 1 - row), data.get() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+    }
     return bitmap;
 }
 
@@ -80,8 +84,12 @@ void Bitmap::premultiplyAlpha() {
     }
 }
 
-Bitmap Bitmap::halved() const {
-    return generate((size + 1) / 2, [this](int x, int y) {
+Bitmap Bitmap::halved() const { return halvedTo((size + 1) / 2); }
+
+Bitmap Bitmap::nextMipmap() const { return halvedTo(glm::max(size / 2, Size{1})); }
+
+Bitmap Bitmap::halvedTo(Size half) const {
+    return generate(half, [this](int x, int y) {
         const int right = std::min(2 * x + 1, size.x - 1);
         const int top = std::min(2 * y + 1, size.y - 1);
         // Two channels at a time, each with room to carry.

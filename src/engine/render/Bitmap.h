@@ -31,9 +31,16 @@ struct Bitmap {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
 
     void premultiplyAlpha();
+    /// Each pixel the mean of two by two, an odd row or column's last one alone.
     Bitmap halved() const;
+    /// The next smaller size of its mipmaps, as the graphics library counts them: an odd row or column's last pixel
+    /// is left out.
+    Bitmap nextMipmap() const;
     /// With its outermost pixels repeated once all round.
     Bitmap bordered() const;
+
+private:
+    Bitmap halvedTo(Size half) const;
 };
 
 } // namespace tc

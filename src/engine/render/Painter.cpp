@@ -153,8 +153,30 @@ void Painter::glyph(const Rect& rect, Texture& field, Gradient fill, float range
     fan(rect, useTexture(field, 1), fill, corner, cornersOf({{0, 0}, {1, 1}}));
 }
 
+namespace {
+
+bool fitsAtlas(const Texture& texture) {
+    return texture.hasSource() && std::max(texture.size().x, texture.size().y) <= Atlas::kLargestEntry;
+}
+
+} // namespace
+
+void Painter::prepare(std::span<Texture* const> textures) {
+    std::vector<Texture::Preparation> due;
+    for (Texture* texture : textures) {
+        const bool small = fitsAtlas(*texture);
+        // The atlas keeps no mipmaps.
+        if (!small || !atlas_.holds(*texture)) due.push_back({texture, !small});
+    }
+    Texture::prepareAll(std::move(due));
+}
+
+bool Painter::texturesMadeSinceAsked() {
+    return std::exchange(texturesMadeWhenAsked_, Texture::madeSoFar()) != Texture::madeSoFar();
+}
+
 Rect Painter::useTexture(Texture& texture, float pixelsPerTexel) {
-    const bool small = texture.hasSource() && std::max(texture.size().x, texture.size().y) <= Atlas::kLargestEntry;
+    const bool small = fitsAtlas(texture);
     Texture* source = small ? &atlas_.page() : &texture;
     if (source != batchTexture_) flush();
     batchTexture_ = source;
@@ -187,6 +209,7 @@ void Painter::fan(const Rect& rect, const Rect& uv, Gradient fill, Corner corner
 void Painter::flush() {
     if (corners_.empty()) return;
     program_->use();
+    if (batchTexture_ == &atlas_.page()) atlas_.send();
     batchTexture_->bind();
     glBindSampler(0, (batchTexture_->hasSource() ? mipSampler_ : flatSampler_).id());
     glBindVertexArray(layout_.id());

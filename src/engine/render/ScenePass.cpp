@@ -106,6 +106,12 @@ void ScenePass::draw(const Camera& camera, Size size) {
     for (Renderable* each : Roster<Renderable>::all()) {
         if ((camera.layers & layerMask(each->object().layer())) != 0) each->submit(list);
     }
+    std::vector<Texture::Preparation> textures;
+    for (const DrawItem& item : list.surfaces) {
+        if (Texture* texture = item.material->texture.get(); texture && texture->needsPixels())
+            textures.push_back({texture, true});
+    }
+    Texture::prepareAll(std::move(textures));
 
     // Solid things go nearest first, which spares the shading of what they hide.
     const Vec3 eye = camera.object().position();

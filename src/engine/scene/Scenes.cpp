@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
@@ -44,6 +45,8 @@ void Scenes::advance() {
     if (!pending_->allowActivation) return;
 
     const auto load = std::exchange(pending_, nullptr);
+    // What the next scene shares with this one is kept, and the rest goes once it is built.
+    const auto shared = assets::holdAll();
     world().destroyScene();
     world().freeDestroyed();
     active_ = load->scene;

@@ -83,13 +83,25 @@ Object* Canvas::objectAt(Vec2 point) {
 
 void Canvas::paintAll(Painter& painter, Size targetSize) {
     const Rect screen = screenRect();
-    painter.begin(compose({}, {}, {2.0F / screen.size(), 0}), targetSize);
-    visitAll([&](Graphic& graphic, const Inherited& state) {
-        // Rows that are scrolled well out of a long list cost nothing.
+    // Rows that are scrolled well out of a long list cost nothing.
+    const auto outOfSight = [&screen](const Graphic& graphic, const Inherited& state) {
         constexpr float kOverhang = 10;
         const Rect visible = state.clip.value_or(screen).grown(kOverhang);
         const bool hasExtent = graphic.bleed == Bleed::None && !graphic.rect().rect().empty();
-        if (hasExtent && graphic.rect().worldRect().clippedTo(visible).empty()) return;
+        return hasExtent && graphic.rect().worldRect().clippedTo(visible).empty();
+    };
+    if (painter.texturesMadeSinceAsked()) {
+        std::vector<Texture*> pictures;
+        visitAll([&](const Graphic& graphic, const Inherited& state) {
+            if (Texture* picture = graphic.picture(); picture && !outOfSight(graphic, state))
+                pictures.push_back(picture);
+        });
+        painter.prepare(pictures);
+    }
+
+    painter.begin(compose({}, {}, {2.0F / screen.size(), 0}), targetSize);
+    visitAll([&](Graphic& graphic, const Inherited& state) {
+        if (outOfSight(graphic, state)) return;
 
         painter.setClip(state.clip ? std::optional{Rect{state.clip->min / screen.size() + 0.5F,
                                                         state.clip->max / screen.size() + 0.5F}}

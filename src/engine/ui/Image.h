@@ -36,6 +36,7 @@ public:
     Image& outlined(Color borderColor, float width);
 
     void paint(Painter& painter) override;
+    Texture* picture() const override { return sprite.get(); }
 
 private:
     void paintSlices(Painter& painter, const Rect& box, Brush slice) const;

@@ -16,6 +16,7 @@ public:
 
     ParticleSystem& particles() const { return *particles_; }
     void paint(Painter& painter) override;
+    Texture* picture() const override { return sprite.get(); }
 
 private:
     Ref<ParticleSystem> particles_;

@@ -9,6 +9,7 @@
 namespace tc {
 
 class Painter;
+class Texture;
 
 struct Inherited {
     Color tint = kWhite;
@@ -44,6 +45,8 @@ public:
     /// Its rectangle with the bleed, in the object's own frame.
     Rect area() const;
     virtual void paint(Painter& /*painter*/) {}
+    /// The texture it draws from, if any: new ones are prepared together before a frame is painted.
+    virtual Texture* picture() const { return nullptr; }
 };
 
 /// Fades everything below it, and can let touches through.

@@ -124,8 +124,9 @@ struct ShirtPainter {
 TexturePtr paintShirt(const ShirtDesign& design, SeenFrom seen) {
     const Size size = Size{384, 320} / (seen == SeenFrom::Near ? 1 : 4);
     const float blur = 2.6F * kShirtSpan.size().x / static_cast<float>(size.x);
-    return Texture::generate(size, [=] {
-        return Bitmap::paint(size, ShirtPainter{design, Numerals{design.number}, blur});
+    // The numerals come from the font here: the painting itself may run on another thread.
+    return Texture::generate(size, [=, numerals = Numerals{design.number}] {
+        return Bitmap::paint(size, ShirtPainter{design, numerals, blur});
     });
 }
 
