@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "scenes/home/ServiceCards.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/wardrobe/WardrobeParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,10 @@ void buildSplash(World& world) {
     Text& motto =
         kit::title(canvas, "Motto", kit::literal(localized("Splash.Motto")), place::centre({0, -205}, {300, 34}), 24);
     kit::playWhenShown(motto.colored(kit::kGold).object(), kit::popIn("PopIn", kGoalTime));
+
+    // Once the ball lies still, while the screen waits anyway.
+    constexpr float kStill = kGoalTime + kDropTime + 0.1F;
+    if (static_cast<float>(settings().splashSeconds) > kStill) dressingRoom::rehearseView(world, kStill);
 }
 
 } // namespace tc

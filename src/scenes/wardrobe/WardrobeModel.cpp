@@ -51,25 +51,33 @@ private:
     }
 };
 
-/// The footballer on his own stage, far below the home screen, and the camera that looks at him.
-Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
+/// What stands on the model's stage, and the camera that looks at it.
+struct Cast {
+    Outfit outfit;
+    Footballer body;
+    MaterialPtr hexLook;
+    MaterialPtr swirlLook;
+    MaterialPtr trail;
+    Object& hexBall;
+    Object& swirlBall;
+    Camera& camera;
+};
+
+Cast addCast(Object& turntable) {
     Object& figure = turntable.addChild("Footballer");
-    const Outfit outfit = makeOutfit();
+    Outfit outfit = makeOutfit();
     const Footballer body = addPerformer(figure, outfit);
-    wardrobe.object().getOrAdd<RewardsDresser>().PlayersHeadEnd.emplace_back(body.headAnchor);
-    wardrobe.tempMats = {outfit.shirt, outfit.shorts, outfit.boots, nullptr, outfit.skin};
-    wardrobe.viewSocks = outfit.socks;
 
     Object& ball = turntable.addChild("Ball", {0.42F, kBallRadius, -0.3F});
-    wardrobe.viewHex = makeBallMaterial();
-    wardrobe.viewEsf = makeBallMaterial({BallPattern::Swirl});
-    wardrobe.hexBall = addBallModel(ball, BallShape::Hexagonal, kBallRadius, wardrobe.viewHex);
-    wardrobe.sphereBall = addBallModel(ball, BallShape::Esferoidal, kBallRadius, wardrobe.viewEsf);
-    wardrobe.viewTrail = unlitSprite(paintTrail());
-    wardrobe.viewTrail->doubleSided = true;
+    MaterialPtr hexLook = makeBallMaterial();
+    MaterialPtr swirlLook = makeBallMaterial({BallPattern::Swirl});
+    Object& hexBall = addBallModel(ball, BallShape::Hexagonal, kBallRadius, hexLook);
+    Object& swirlBall = addBallModel(ball, BallShape::Esferoidal, kBallRadius, swirlLook);
+    MaterialPtr trail = unlitSprite(paintTrail());
+    trail->doubleSided = true;
     MeshBuilder streak;
     streak.transform = compose({0.36F, 0.02F, 0.1F}, angleAxis(180, kUp) * angleAxis(-12, kForward));
-    addMesh(ball, "Trail", streak.card({0.7F, 0.16F}).finish(), wardrobe.viewTrail);
+    addMesh(ball, "Trail", streak.card({0.7F, 0.16F}).finish(), trail);
 
     Object& stage = *turntable.parent();
     auto& camera = stage.addChild("Camera", kCameraAfar).add<Camera>();
@@ -79,8 +87,45 @@ Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
     camera.layers = layerMask(kModelLayer);
     camera.lighting.keyDirection = {0.45F, -0.55F, 0.7F};
     stage.setLayer(kModelLayer);
-    return camera;
+    return {std::move(outfit), body, hexLook, swirlLook, trail, hexBall, swirlBall, camera};
 }
+
+/// The footballer on his own stage, far below the home screen, and the camera that looks at him.
+Camera& addModel(CustomizationManager& wardrobe, Object& turntable) {
+    const Cast cast = addCast(turntable);
+    wardrobe.object().getOrAdd<RewardsDresser>().PlayersHeadEnd.emplace_back(cast.body.headAnchor);
+    wardrobe.tempMats = {cast.outfit.shirt, cast.outfit.shorts, cast.outfit.boots, nullptr, cast.outfit.skin};
+    wardrobe.viewSocks = cast.outfit.socks;
+    wardrobe.viewHex = cast.hexLook;
+    wardrobe.viewEsf = cast.swirlLook;
+    wardrobe.hexBall = cast.hexBall;
+    wardrobe.sphereBall = cast.swirlBall;
+    wardrobe.viewTrail = cast.trail;
+    return cast.camera;
+}
+
+/// Puts the stage up when it is due, lets it be drawn once, and takes it down.
+class Rehearsal final : public Component {
+public:
+    explicit Rehearsal(float delay) : delay_(delay) {}
+
+private:
+    void start() override { startRoutine(run()); }
+
+    Routine run() {
+        co_await seconds(delay_);
+        const Ref<Object> stage = world().create("Rehearsal stage", {0, -300, 0});
+        Camera& camera = addCast(stage->addChild("Turntable")).camera;
+        // The view's picture, but small. The driver's shaders for it are the same whatever its size, but not
+        // whether its sides are powers of two, which the view's are not.
+        camera.setPictureSize(kPicture);
+        co_await nextFrame();
+        if (stage) world().destroy(*stage);
+    }
+
+    static constexpr Size kPicture{30, 18};
+    float delay_;
+};
 
 } // namespace
 
@@ -110,5 +155,7 @@ Model addView(Object& body, CustomizationManager& wardrobe) {
 }
 
 void addCloseUp(Object& page, Camera& camera) { page.add<CloseUp>().camera = camera; }
+
+void rehearseView(World& world, float delay) { world.create("Rehearsal").add<Rehearsal>(delay); }
 
 } // namespace tc::dressingRoom

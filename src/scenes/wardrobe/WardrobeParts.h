@@ -13,6 +13,7 @@ class Animator;
 class Camera;
 class CustomizationManager;
 class Object;
+class World;
 struct Economy;
 
 namespace dressingRoom {
@@ -28,6 +29,10 @@ struct Model {
 Model addView(Object& body, CustomizationManager& wardrobe);
 /// Brings the camera in to the head for as long as `page` shows.
 void addCloseUp(Object& page, Camera& camera);
+/// After `delay` seconds, draws the model's stage once into a small picture made as the view's is, out of sight,
+/// and takes it away again. The driver compiles shaders for each kind of picture that it is first given to draw,
+/// which would otherwise hold up the frame that opens the wardrobe: for a screen that waits anyway.
+void rehearseView(World& world, float delay);
 
 /// A page under the tabs, hidden until its tab is chosen.
 Object& addPage(Object& body, std::string name);
