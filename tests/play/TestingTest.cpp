@@ -121,6 +121,68 @@ TEST(Testing, TheTuningPanelAppliesNumbersAndRefusesAnythingElse) {
     EXPECT_EQ(game.text("TestingCanvas/Tray/Pages/Sliders/Keeper/Value"), "7") << "neither changed anything";
 }
 
+/// Drags the handle of the slider at that path to the far left (0) or the far right (1) of its track.
+void slideTo(Playtest& game, const std::string& path, int end) {
+    const Json screen = game.run("ui");
+    for (const Json& control : screen["buttons"]) {
+        if (control["path"] != path) continue;
+        const float left = control["rect"][0];
+        const float width = control["rect"][2];
+        const float y = control["rect"][1].get<float>() + control["rect"][3].get<float>() / 2;
+        // Past the end of the track, where the handle stops.
+        game.run("swipe 0.3 {} {} {} {}", left + width / 2, y, end == 0 ? left - 0.05F : left + width + 0.05F, y);
+        return;
+    }
+    ADD_FAILURE() << path << " is not on the screen";
+}
+
+constexpr const char* kComputer = "TestingCanvas/Tray/Pages/Computer";
+
+TEST(Testing, TheComputerPageSetsTheTrialHeightsAndWhoKicks) {
+    Benches tuning{"Tune"};
+    Playtest& game = tuning.game;
+    game.tap("TestingCanvas/Tray/Computer page");
+    const std::string page = kComputer;
+    EXPECT_EQ(game.text(page + "/Y middle/Value"), "2.80");
+    EXPECT_EQ(game.text(page + "/Y end/Value"), "2.36");
+    // The names along the top and on the page all fit their boxes.
+    for (const Json& text : game.run("ui")["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << text["path"];
+
+    slideTo(game, page + "/Y middle/Slider", 1);
+    slideTo(game, page + "/Y end/Slider", 0);
+    const Json computer = game.state()["computer"];
+    EXPECT_NEAR(computer["yMiddle"].get<float>(), 4.3F, 1e-4F);
+    EXPECT_NEAR(computer["yEnd"].get<float>(), 0.145F, 1e-4F);
+    EXPECT_EQ(game.text(page + "/Y middle/Value"), "4.30");
+    EXPECT_EQ(game.text(page + "/Y end/Value"), "0.14");
+    EXPECT_NEAR(computer["xEnd"].get<float>(), 3.5F, 1e-4F) << "no slider moves it";
+
+    ASSERT_TRUE(computer["willBeShootByUser"].get<bool>());
+    for (const bool byUser : {false, true}) {
+        game.tap(page + "/Player kicks/Test");
+        EXPECT_EQ(game.state()["computer"]["willBeShootByUser"], byUser);
+        EXPECT_EQ(game.text(page + "/Player kicks/Test/Face/Label"), byUser ? "On" : "Off");
+    }
+}
+
+TEST(Testing, TheComputerShootsAtTheSidePickedOnItsPage) {
+    for (const auto& [side, sign] : {std::pair{"Left", -1.0F}, std::pair{"Right", 1.0F}}) {
+        Benches tuning{"Tune"};
+        Playtest& game = tuning.game;
+        game.tap("TestingCanvas/Tray/Computer page");
+        const std::string page = kComputer;
+        game.tap(fmt::format("{}/Side/{}", page, side));
+        // Aimed as near to the post as it goes.
+        slideTo(game, page + "/Aim/Slider", 1);
+        game.tap(page + "/Computer shoots");
+        for (int look = 0; look < 150 && tuning.ball()[2].get<float>() < -0.5F; ++look) game.run("wait 0.02");
+        EXPECT_GT(tuning.ball()[0].get<float>() * sign, 2.5F) << side << " at the goal line";
+        EXPECT_THAT(game.text(page + "/Bend/Value"), testing::MatchesRegex("-?[0-9]\\.[0-9]{4}")) << side;
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS"))
+            game.run("shot {}/testing-computer-{}.png", folder, side);
+    }
+}
+
 TEST(Testing, GoalsAndHeartsAreBookedWithoutAKick) {
     Benches tuning{"Tune"};
     Playtest& game = tuning.game;

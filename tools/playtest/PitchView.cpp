@@ -3,7 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/career/LevelManager.h"
 #include "game/home/economy/Ruleta.h"
-#include "game/shooting/ball/Shoot.h"
+#include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/judge/GoalDetermine.h"
 #include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/targets/BoxScript.h"
@@ -70,6 +70,17 @@ Json describeTargets() {
             {"wheels", placesOf<WheelFace>()}};
 }
 
+/// The computer's path shot as the tuning bench sets it.
+Json describeComputer() {
+    if (!ShootAI::shareAI) return Json::object();
+    const ShootAI& ball = *ShootAI::shareAI;
+    return {{"willBeShootByUser", ball.willBeShootByUser},
+            {"yMiddle", ball.yMiddle},
+            {"yEnd", ball.yEnd},
+            {"xEnd", ball.xEnd},
+            {"yExtra", ball.yExtra}};
+}
+
 } // namespace
 
 void watchVerdicts() {
@@ -105,6 +116,7 @@ Json describePitch() {
              {{"position", toJson(shot.object().position())},
               {"velocity", toJson(shot._ball->velocity)},
               {"forward", toJson(shot.object().parent()->forward() * shot._zVelocity)}}},
+            {"computer", describeComputer()},
             {"verdicts", VerdictBook::instance->verdicts},
             {"targets", describeTargets()}};
 }

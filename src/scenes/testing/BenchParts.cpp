@@ -30,7 +30,9 @@ Slider& addSliderRow(Object& parent, const std::string& name, float y, Ref<Text>
     if (readout) {
         *readout = value;
     } else {
-        slider.valueChanged.subscribe(value, [&value](float share) { value.text = fmt::format("{:.2f}", share); });
+        const auto show = [&value](float share) { value.text = fmt::format("{:.2f}", share); };
+        show(slider.value());
+        slider.valueChanged.subscribe(value, show);
     }
     return slider;
 }

@@ -12,8 +12,8 @@ class World;
 
 namespace benches {
 
-/// The height of the menu of benches across the top of the screen.
-inline constexpr float kMenuHeight = 40;
+/// The height of the menu of benches across the top of the screen, in two rows.
+inline constexpr float kMenuHeight = 76;
 
 /// A panel across the foot of the screen, which leaves the pitch above it in view.
 Object& addTray(Object& canvas, float height);

@@ -16,10 +16,83 @@
 #include "scenes/pitch/Pitch.h"
 
 #include <fmt/format.h>
+#include <memory>
 
 namespace tc::benches {
 
 using kit::literal;
+
+namespace {
+
+constexpr float kChoiceHeight = 34;
+
+/// A labelled row whose buttons are placed from its right end.
+Object& addChoiceRow(Object& parent, const std::string& name, float y) {
+    Object& row = addRect(parent, name, place::band(1, y, kChoiceHeight, 8));
+    addLabel(row, "Label", name, place::fill(0, 0, 200, 0));
+    return row;
+}
+
+/// Where a slider from `from` to `to` stands for `value`.
+float shareOf(float value, float from, float to) { return (value - from) / (to - from); }
+
+/// The computer's path shot, from the same spot as the player's: its side, its bend and aim, the trial heights, and
+/// where the last path's bend fell between its bounds.
+void addComputerPage(Object& page, ShootAI& ball) {
+    auto& panel = page.add<ShootAIDebug>();
+
+    Object& side = addChoiceRow(page, "Side", -20);
+    const std::array<const char*, 3> sides{"Left", "Right", "Both"};
+    auto choices = std::make_shared<std::array<Ref<Button>, 3>>();
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const float x = -34 - 66 * static_cast<float>(sides.size() - 1 - i);
+        // The panel starts on both.
+        Button& choice = kit::button(side, sides.at(i), literal(sides.at(i)), place::right({x, 0}, {62, kChoiceHeight}),
+                                     i == 2 ? kit::kGold : kit::kBlue);
+        choices->at(i) = choice;
+        choice.onClick([&panel, choices, i] {
+            panel.onValueChanged_Direction(static_cast<int>(i));
+            for (std::size_t j = 0; j < choices->size(); ++j)
+                kit::setTone(*choices->at(j), i == j ? kit::kGold : kit::kBlue);
+        });
+    }
+
+    Object& test = addChoiceRow(page, "Player kicks", -58);
+    Button& toggle = kit::button(test, "Test", literal("On"), place::right({-34, 0}, {62, kChoiceHeight}));
+    const auto showTest = [&toggle](bool byUser) {
+        kit::labelOf(toggle).text = byUser ? "On" : "Off";
+        kit::setTone(toggle, byUser ? kit::kGreen : kit::kGrey);
+    };
+    showTest(ball.willBeShootByUser);
+    toggle.onClick([&panel, &ball, showTest] {
+        panel.OnToggle_Test(!ball.willBeShootByUser);
+        showTest(ball.willBeShootByUser);
+    });
+
+    Slider& curve = addSliderRow(page, "Curve", -90);
+    Slider& aim = addSliderRow(page, "Aim", -118);
+    curve.valueChanged.subscribe(panel, &ShootAIDebug::onValueChanged_CurveLevel);
+    aim.valueChanged.subscribe(panel, &ShootAIDebug::onValueChanged_Difficulty);
+    // The panel's kicks start as the computer's own do.
+    curve.setValue(ball._curveLevel);
+    aim.setValue(ball._difficulty);
+    // These start at the ball's own heights, which the panel shows when it first opens.
+    Slider& middle = addSliderRow(page, "Y middle", -146, &panel._labelYMiddle);
+    Slider& end = addSliderRow(page, "Y end", -174, &panel._labelYEnd);
+    middle.setValue(shareOf(ball.yMiddle, ShootAIDebug::kYMiddleLow, ShootAIDebug::kYMiddleHigh));
+    end.setValue(shareOf(ball.yEnd, ShootAIDebug::kYEndLow, ShootAIDebug::kYEndHigh));
+    middle.valueChanged.subscribe(panel, &ShootAIDebug::onValueChanged_YMiddle);
+    end.valueChanged.subscribe(panel, &ShootAIDebug::onValueChanged_YEnd);
+
+    // Only shown: where the bend of the last path lies between its bounds.
+    panel._sliderCurveRange = addSliderRow(page, "Bend", -202, &panel._labelCurve);
+    panel._sliderCurveRange->interactable = false;
+    kit::button(page, "Computer shoots", literal("Computer shoots"), place::bottom({0, 16}, {180, kChoiceHeight}),
+                kit::kRed)
+        .onClick(panel, &ShootAIDebug::OnClick_Shoot);
+}
+
+} // namespace
 
 void addTuning(Object& canvas, const Pitch& pitch) {
     Object& tray = addTray(canvas, 300);
@@ -27,17 +100,21 @@ void addTuning(Object& canvas, const Pitch& pitch) {
     Object& values = addRect(pages, "Values");
     Object& sliders = addRect(pages, "Sliders");
     Object& score = addRect(pages, "Score");
-    const std::array<Object*, 3> all{&values, &sliders, &score};
-    const std::array<const char*, 3> names{"Values", "Sliders", "Score"};
+    Object& computer = addRect(pages, "Computer");
+    const std::array<Object*, 4> all{&values, &sliders, &score, &computer};
+    const std::array<const char*, 4> names{"Values", "Sliders", "Score", "Computer"};
+    constexpr float kPageStep = 79;
     for (std::size_t i = 0; i < all.size(); ++i) {
+        const float x = kPageStep * (static_cast<float>(i) - 1.5F);
         kit::button(tray, fmt::format("{} page", names.at(i)), literal(names.at(i)),
-                    place::top({-100 + 100 * static_cast<float>(i), -20}, {92, 30}), kit::kBlue)
+                    place::top({x, -20}, {kPageStep - 5, 30}), kit::kBlue)
             .onClick([all, i] {
                 for (std::size_t j = 0; j < all.size(); ++j) all.at(j)->setActive(i == j);
             });
     }
     sliders.setActive(false);
     score.setActive(false);
+    computer.setActive(false);
 
     // The fifteen values, two to a row.
     auto& script = values.add<TestingScript>();
@@ -72,16 +149,6 @@ void addTuning(Object& canvas, const Pitch& pitch) {
     keeper._sliderPredictFactor->valueChanged.subscribe(keeper, &GKDebug::onValueChange_PredictFactor);
     keeper._sliderLevelGK->valueChanged.subscribe(keeper, &GKDebug::onValueChanged_LevelGK);
 
-    // The computer's path shot, from the same spot.
-    auto& computer = sliders.add<ShootAIDebug>();
-    Slider& curve = addSliderRow(sliders, "Curve", -168);
-    Slider& difficulty = addSliderRow(sliders, "Aim", -194);
-    curve.valueChanged.subscribe(computer, &ShootAIDebug::onValueChanged_CurveLevel);
-    difficulty.valueChanged.subscribe(computer, &ShootAIDebug::onValueChanged_Difficulty);
-    computer._labelCurve = kit::sentence(sliders, "Bend", literal(), place::bottom({-90, 2}, {80, 20}), 11);
-    kit::button(sliders, "Computer shoots", literal("Computer shoots"), place::bottom({50, 14}, {170, 30}), kit::kRed)
-        .onClick(computer, &ShootAIDebug::OnClick_Shoot);
-
     auto& booking = score.add<DebugScript>();
     booking.scoreText = kit::title(score, "Points", literal("0"), place::top({0, -40}, {100, 40}), 30);
     kit::button(score, "Fewer", literal("-"), place::top({-90, -40}, {44, 44}), kit::kBlue)
@@ -96,6 +163,8 @@ void addTuning(Object& canvas, const Pitch& pitch) {
     auto& hearts = score.add<livesHack>();
     kit::button(score, "Twelve hearts", literal("+12 hearts"), place::top({0, -184}, {180, 40}), kit::kRed)
         .onClick(hearts, &livesHack::Hack);
+
+    addComputerPage(computer, pitch.ball);
 }
 
 void addReplay(World& world, Object& canvas) {

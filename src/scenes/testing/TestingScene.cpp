@@ -41,11 +41,14 @@ void addMenu(Object& canvas) {
     Object& bar =
         kit::shape(canvas, "Menu", place::band(1, -kMenuHeight / 2 - 4, kMenuHeight, 0), kit::kPanel).object();
     kit::iconButton(bar, "Back", "back", place::left({22, 0}, {36, 36})).onClick([] { scenes().load("Home"); });
-    const float width = (338 - 48) / static_cast<float>(kBenches.size());
+    // Two rows, so that each name fits on its button at a size that can be read.
+    constexpr std::size_t kPerRow = kBenches.size() / 2;
+    const float width = (338 - 48) / static_cast<float>(kPerRow);
     for (std::size_t i = 0; i < kBenches.size(); ++i) {
         const BenchEntry entry = kBenches.at(i);
-        const float x = 44 + width * (static_cast<float>(i) + 0.5F);
-        kit::button(bar, entry.name, literal(entry.name), place::left({x, 0}, {width - 3, 34}),
+        const float x = 44 + width * (static_cast<float>(i % kPerRow) + 0.5F);
+        const float y = i < kPerRow ? kMenuHeight / 4 : -kMenuHeight / 4;
+        kit::button(bar, entry.name, literal(entry.name), place::left({x, y}, {width - 4, 34}),
                     entry.bench == chosen ? kit::kGold : kit::kBlue)
             .onClick([bench = entry.bench] {
                 chooseBench(bench);

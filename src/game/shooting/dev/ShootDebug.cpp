@@ -84,6 +84,12 @@ void ShootAIDebug::onEnable() {
     });
 }
 
+void ShootAIDebug::start() {
+    const ShootAI& ball = *ShootAI::shareAI;
+    if (_labelYMiddle) _labelYMiddle->text = fmt::format("{:.2f}", ball.yMiddle);
+    if (_labelYEnd) _labelYEnd->text = fmt::format("{:.2f}", ball.yEnd);
+}
+
 void ShootAIDebug::onValueChanged_Direction(int choice) {
     _shootDirection = choice == 0 ? Direction::Left : choice == 1 ? Direction::Right : Direction::Both;
 }
@@ -93,11 +99,15 @@ void ShootAIDebug::onValueChanged_Difficulty(float value) { _difficulty = value;
 void ShootAIDebug::OnToggle_Test(bool byUser) { ShootAI::shareAI->willBeShootByUser = byUser; }
 
 void ShootAIDebug::onValueChanged_YMiddle(float value) {
-    if (_labelYMiddle) _labelYMiddle->text = fmt::format("{:.2f}", lerp(0.145F, 4.3F, value));
+    ShootAI& ball = *ShootAI::shareAI;
+    ball.yMiddle = lerp(kYMiddleLow, kYMiddleHigh, value);
+    if (_labelYMiddle) _labelYMiddle->text = fmt::format("{:.2f}", ball.yMiddle);
 }
 
 void ShootAIDebug::onValueChanged_YEnd(float value) {
-    if (_labelYEnd) _labelYEnd->text = fmt::format("{:.2f}", lerp(0.145F, 3.5F, value));
+    ShootAI& ball = *ShootAI::shareAI;
+    ball.yEnd = lerp(kYEndLow, kYEndHigh, value);
+    if (_labelYEnd) _labelYEnd->text = fmt::format("{:.2f}", ball.yEnd);
 }
 
 void ShootAIDebug::OnClick_Shoot() { ShootAI::shareAI->shoot(_shootDirection, _curveLevel, _difficulty); }

@@ -29,6 +29,10 @@ private:
 
 class ShootAIDebug final : public Component {
 public:
+    /// In metres, the heights that the y sliders run between.
+    static constexpr float kYMiddleLow = 0.145F, kYMiddleHigh = 4.3F;
+    static constexpr float kYEndLow = 0.145F, kYEndHigh = 3.5F;
+
     Ref<Text> _labelCurve, _labelYMiddle, _labelYEnd;
     Ref<Slider> _sliderCurveRange;
 
@@ -43,6 +47,8 @@ public:
 
 private:
     void onEnable() override;
+    /// Shows the heights that the ball starts with.
+    void start() override;
 
     Direction _shootDirection = Direction::Both;
     float _curveLevel = 0;
