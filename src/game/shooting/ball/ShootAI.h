@@ -30,7 +30,7 @@ public:
     /// How far the path may bend outwards, 0 to 1, from the nearest spot (0) to the farthest (1).
     Curve _animationCurve;
 
-    /// Heights and a width to try out from the tuning bench. The path does not read them yet.
+    /// Heights and a width to try out from the tuning bench. The path does not read them.
     float yEnd = 2.36F;
     float yMiddle = 2.8F;
     float xEnd = 3.5F;
