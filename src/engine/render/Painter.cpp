@@ -171,10 +171,6 @@ void Painter::prepare(std::span<Texture* const> textures) {
     Texture::prepareAll(std::move(due));
 }
 
-bool Painter::texturesMadeSinceAsked() {
-    return std::exchange(texturesMadeWhenAsked_, Texture::madeSoFar()) != Texture::madeSoFar();
-}
-
 Rect Painter::useTexture(Texture& texture, float pixelsPerTexel) {
     const bool small = fitsAtlas(texture);
     Texture* source = small ? &atlas_.page() : &texture;

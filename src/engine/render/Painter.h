@@ -63,8 +63,6 @@ public:
     void line(Vec2 from, Vec2 to, float width, Color color);
     /// Prepares together the pixels of those of `textures` that it has yet to draw from (see `Texture::prepare`).
     void prepare(std::span<Texture* const> textures);
-    /// Whether textures have been made since it was last asked: only then can there be new ones to prepare.
-    bool texturesMadeSinceAsked();
 
     /// `field` holds distances to a glyph's edge over `range` units; the glyph is drawn `grow` units fatter.
     void glyph(const Rect& rect, Texture& field, Gradient fill, float range, float grow);
@@ -96,7 +94,6 @@ private:
 
     std::vector<Corner> corners_;
     Texture* batchTexture_ = nullptr;
-    std::uint64_t texturesMadeWhenAsked_ = 0;
     std::optional<Rect> clip_;
     Mat4 viewProjection_;
     Mat4 toClip_;

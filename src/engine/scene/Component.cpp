@@ -47,6 +47,7 @@ void Component::refresh() {
     if (shouldRun == activeAndEnabled()) return;
     if (shouldRun) {
         enabledSpan_.emplace();
+        ++world().enablings_;
         world().enlist(*this);
         shielded(type, [this] { onEnable(); });
     } else {

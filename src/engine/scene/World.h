@@ -54,6 +54,9 @@ public:
     bool suspended() const { return overlay_ && overlay_->activeInHierarchy(); }
     bool runs(const Object& object) const { return !suspended() || object.isWithin(*overlay_); }
 
+    /// How many times a component has been enabled so far: when it has not changed, nothing new has come into view.
+    std::uint64_t enablings() const { return enablings_; }
+
 private:
     friend class Component;
     friend class Engine;
@@ -88,6 +91,7 @@ private:
     std::map<std::string, Template, std::less<>> templates_;
     Ref<Object> overlay_;
     std::uint64_t nextSerial_ = 0;
+    std::uint64_t enablings_ = 0;
     int buildDepth_ = 0;
 };
 

@@ -39,6 +39,13 @@ void paint(Painter& painter, Graphic& graphic, const Inherited& state, const Mat
     graphic.paint(painter);
 }
 
+/// A picture can be new to the screen only when one has been made, or something enabled, since the last look.
+bool mayShowNewPictures() {
+    static std::pair<std::uint64_t, std::uint64_t> seen;
+    const std::pair now{Texture::madeSoFar(), world().enablings()};
+    return std::exchange(seen, now) != now;
+}
+
 } // namespace
 
 Canvas::Canvas(int order) : sortingOrder(order) {
@@ -90,7 +97,7 @@ void Canvas::paintAll(Painter& painter, Size targetSize) {
         const bool hasExtent = graphic.bleed == Bleed::None && !graphic.rect().rect().empty();
         return hasExtent && graphic.rect().worldRect().clippedTo(visible).empty();
     };
-    if (painter.texturesMadeSinceAsked()) {
+    if (mayShowNewPictures()) {
         std::vector<Texture*> pictures;
         visitAll([&](const Graphic& graphic, const Inherited& state) {
             if (Texture* picture = graphic.picture(); picture && !outOfSight(graphic, state))
