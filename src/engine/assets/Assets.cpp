@@ -106,7 +106,6 @@ std::vector<std::shared_ptr<const void>> holdAll() {
     std::vector<std::shared_ptr<const void>> held;
     holdEach(loaded<Texture>(), held);
     holdEach(paintedCopies(), held);
-    holdEach(loaded<AudioClip>(), held);
     return held;
 }
 

@@ -34,8 +34,9 @@ std::optional<std::string> text(std::string_view path);
 /// Any stored file, by its full name.
 std::optional<std::string> bytes(std::string_view file);
 
-/// Every texture and sound in use now. While they are held, one that is asked for again is the same copy, already
-/// decoded: held over the building of a scene, what it shares with the scene before is not read anew.
+/// Every stored or painted texture in use now. While they are held, one that is asked for again is the same copy,
+/// already decoded: held over the building of a scene, what it shares with the scene before is not read anew. Sounds
+/// are not held: they are quick to read, and a scene's music and crowd would be in memory together with the next's.
 std::vector<std::shared_ptr<const void>> holdAll();
 
 } // namespace assets

@@ -50,8 +50,27 @@ void Texture::prepareAll(std::vector<Preparation> preparations) {
     std::ranges::sort(preparations, {}, &Preparation::texture);
     const auto [first, last] = std::ranges::unique(preparations, {}, &Preparation::texture);
     preparations.erase(first, last);
-    inParallel(preparations.size(),
-               [&preparations](std::size_t i) { preparations[i].texture->prepare(preparations[i].mipmapped); });
+
+    // The largest first, so that they are made side by side. Each batch goes to the driver before the next is made,
+    // which bounds the pixels that wait in memory at once.
+    const auto bytesOf = [](const Preparation& each) {
+        return 4 * static_cast<std::size_t>(each.texture->size_.x) * static_cast<std::size_t>(each.texture->size_.y);
+    };
+    std::ranges::stable_sort(preparations, std::greater{}, bytesOf);
+    constexpr std::size_t kBatchBytes = std::size_t{12} << 20;
+    for (auto batch = preparations.begin(); batch != preparations.end();) {
+        auto end = batch;
+        for (std::size_t bytes = 0;
+             end != preparations.end() && (end == batch || bytes + bytesOf(*end) <= kBatchBytes);)
+            bytes += bytesOf(*end++);
+        inParallel(static_cast<std::size_t>(end - batch), [batch](std::size_t i) {
+            const Preparation& each = batch[static_cast<std::ptrdiff_t>(i)];
+            each.texture->prepare(each.mipmapped);
+        });
+        for (; batch != end; ++batch) {
+            if (batch->mipmapped) batch->texture->bind();
+        }
+    }
 }
 
 TexturePtr Texture::generate(Size size, Source source) { return std::make_shared<Texture>(size, std::move(source)); }

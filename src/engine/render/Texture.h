@@ -30,7 +30,8 @@ public:
         Texture* texture;
         bool mipmapped;
     };
-    /// `prepare` for each that still needs its pixels, several at once; one listed twice is prepared once.
+    /// `prepare` for each that still needs its pixels, several at once; one listed twice is prepared once. Those
+    /// `mipmapped` are then bound, and so on the graphics side.
     static void prepareAll(std::vector<Preparation> preparations);
 
     /// Without a source it is a blank for a camera to draw on.
