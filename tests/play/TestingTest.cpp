@@ -146,7 +146,8 @@ TEST(Testing, TheComputerPageSetsTheTrialHeightsAndWhoKicks) {
     EXPECT_EQ(game.text(page + "/Y middle/Value"), "2.80");
     EXPECT_EQ(game.text(page + "/Y end/Value"), "2.36");
     // The names along the top and on the page all fit their boxes.
-    for (const Json& text : game.run("ui")["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << text["path"];
+    const Json screen = game.run("ui");
+    for (const Json& text : screen["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << text["path"];
 
     slideTo(game, page + "/Y middle/Slider", 1);
     slideTo(game, page + "/Y end/Slider", 0);
