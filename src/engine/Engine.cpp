@@ -20,10 +20,12 @@ Engine* current = nullptr;
 /// The C library raises its bar for giving a large block its own pages each time such a block is freed, up to 32 MB.
 /// After one scene change most pictures, meshes and the driver's buffers then come from the shared heap instead,
 /// which the holes between live blocks keep from shrinking: some 15 MB more stays resident for good. A fixed bar
-/// hands every large block back when it goes.
+/// hands every large block back when it goes. Each thread that decodes pictures would also get a heap of its own,
+/// which keeps what it freed: one heap is shared instead, as the threads spend their time decoding, not allocating.
 void keepLargeBlocksApart() {
     constexpr int kLargeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 } // namespace

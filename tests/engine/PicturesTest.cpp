@@ -51,7 +51,7 @@ public:
 
 using SceneChange = EngineTest;
 
-TEST_F(SceneChange, ASceneGetsTheCopiesOfThePicturesItSharesWithTheOneBefore) {
+TEST_F(SceneChange, APictureThatTwoScenesInARowShowedIsCarriedOverAndTheRestGo) {
     const auto showing = [](std::vector<std::string> paths) {
         return [paths](World& world) {
             for (const std::string& path : paths)
@@ -60,15 +60,21 @@ TEST_F(SceneChange, ASceneGetsTheCopiesOfThePicturesItSharesWithTheOneBefore) {
     };
     scenes().define("Menu", showing({"Kit/backdrop", "Icons/coin"}));
     scenes().define("Shop", showing({"Kit/backdrop", "Icons/heart"}));
-    scenes().load("Menu");
-    runFrames();
-    const std::weak_ptr<Texture> backdrop = assets::texture("Kit/backdrop");
+    const auto open = [this](const char* scene) {
+        scenes().load(scene);
+        runFrames();
+        return std::weak_ptr<Texture>{world().find("backdrop")->require<Shown>().picture};
+    };
+    const std::weak_ptr<Texture> first = open("Menu");
     const std::weak_ptr<Texture> coin = assets::texture("Icons/coin");
-
-    scenes().load("Shop");
-    runFrames();
-    EXPECT_EQ(world().find("backdrop")->require<Shown>().picture, backdrop.lock());
+    const std::weak_ptr<Texture> second = open("Shop");
+    // Nothing was known to be shared yet: the backdrop was read again, and is known now.
+    EXPECT_TRUE(first.expired());
     EXPECT_TRUE(coin.expired());
+
+    const std::weak_ptr<Texture> heart = assets::texture("Icons/heart");
+    EXPECT_EQ(open("Menu").lock(), second.lock());
+    EXPECT_TRUE(heart.expired());
 }
 
 } // namespace

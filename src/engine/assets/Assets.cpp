@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -52,10 +54,19 @@ Copies<Texture>& paintedCopies() {
     return copies;
 }
 
-template <class Asset> void holdEach(const Copies<Asset>& copies, std::vector<std::shared_ptr<const void>>& held) {
-    for (const auto& [name, copy] : copies) {
-        if (std::shared_ptr<const void> alive = copy.lock()) held.push_back(std::move(alive));
+/// The stored textures in use, then the painted ones, each by its name.
+template <class Visit> void forEachTextureInUse(const Visit& visit) {
+    for (const Copies<Texture>* copies : {&loaded<Texture>(), &paintedCopies()}) {
+        for (const auto& [name, copy] : *copies) {
+            if (TexturePtr alive = copy.lock()) visit(name, std::move(alive));
+        }
     }
+}
+
+/// The textures that two scenes in a row have shown.
+std::set<std::string, std::less<>>& sharedByScenes() {
+    static std::set<std::string, std::less<>> names;
+    return names;
 }
 
 TexturePtr painted(std::string_view path) {
@@ -102,11 +113,22 @@ AudioClipPtr sound(std::string_view path) { return noteIfMissing(shared<AudioCli
 std::optional<std::string> text(std::string_view path) { return noteIfMissing(read(locate(path, ".csv")), path); }
 std::optional<std::string> bytes(std::string_view file) { return noteIfMissing(read(locate(file, "")), file); }
 
-std::vector<std::shared_ptr<const void>> holdAll() {
-    std::vector<std::shared_ptr<const void>> held;
-    holdEach(loaded<Texture>(), held);
-    holdEach(paintedCopies(), held);
-    return held;
+Carryover::Carryover() {
+    forEachTextureInUse([this](const std::string& name, TexturePtr texture) {
+        before_.push_back(name);
+        if (sharedByScenes().contains(name)) held_.push_back(std::move(texture));
+    });
+}
+
+void Carryover::built() {
+    std::ranges::sort(before_);
+    forEachTextureInUse([this](const std::string& name, const TexturePtr& texture) {
+        // Besides `texture` itself, and this when it holds it.
+        const long holders = texture.use_count() - 1 - (std::ranges::find(held_, texture) != held_.end() ? 1 : 0);
+        if (holders > 0 && std::ranges::binary_search(before_, name)) sharedByScenes().insert(name);
+    });
+    held_.clear();
+    before_.clear();
 }
 
 } // namespace tc::assets

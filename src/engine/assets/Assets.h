@@ -34,10 +34,20 @@ std::optional<std::string> text(std::string_view path);
 /// Any stored file, by its full name.
 std::optional<std::string> bytes(std::string_view file);
 
-/// Every stored or painted texture in use now. While they are held, one that is asked for again is the same copy,
-/// already decoded: held over the building of a scene, what it shares with the scene before is not read anew. Sounds
-/// are not held: they are quick to read, and a scene's music and crowd would be in memory together with the next's.
-std::vector<std::shared_ptr<const void>> holdAll();
+/// Carries textures over a change of scene. Of the old scene's, those that two scenes in a row have shown before are
+/// held until the new one is built, which gets the same copy, already decoded, if it shows them too. The rest go with
+/// the old scene, and are not in memory beside the new one. Sounds are not held: they are quick to read.
+class Carryover {
+public:
+    /// Before the old scene goes.
+    Carryover();
+    /// Once the new scene is built: notes what it shows of the old one's, and lets go of the rest.
+    void built();
+
+private:
+    std::vector<TexturePtr> held_;
+    std::vector<std::string> before_;
+};
 
 } // namespace assets
 

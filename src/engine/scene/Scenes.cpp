@@ -45,12 +45,12 @@ void Scenes::advance() {
     if (!pending_->allowActivation) return;
 
     const auto load = std::exchange(pending_, nullptr);
-    // What the next scene shares with this one is kept, and the rest goes once it is built.
-    const auto shared = assets::holdAll();
+    assets::Carryover carried;
     world().destroyScene();
     world().freeDestroyed();
     active_ = load->scene;
     world().build([this] { builders_.at(active_)(world()); });
+    carried.built();
     // Second copies of lasting objects have asked to go, and must not get to start.
     world().destroyDue();
     load->progress = 1;
