@@ -24,6 +24,7 @@ TEST(HomeRules, WriteTimesAndShares) {
     EXPECT_EQ(minutesAndSeconds(900), "15:00");
     EXPECT_EQ(minutesAndSeconds(65), "1:05");
     EXPECT_EQ(hoursMinutesAndSeconds(14399.7), "03:59:59");
+    EXPECT_EQ(hoursMinutesAndSeconds(93600), "26:00:00");
     EXPECT_EQ(percentage(1, 8), "12%");
     EXPECT_EQ(percentage(3, 8), "38%");
     EXPECT_EQ(percentage(3, 0), "0%");

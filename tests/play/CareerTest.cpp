@@ -341,6 +341,11 @@ TEST_F(Career, AWonChallengeFliesItsCoinsIntoTheBalanceOnce) {
     game->ask("until 5 scene Home + ChallengeMode");
     EXPECT_EQ(saved()["coins"], coins + 10);
 
+    // Closing the game from the list keeps them.
+    game->kill();
+    start({"--offline", "--scene", "Home + ChallengeMode"});
+    EXPECT_EQ(saved()["coins"], coins + 10);
+
     // One who leaves at once is paid all the same.
     game->tap("Challenge 1/Play");
     passAdsUntil(*game, "ready");

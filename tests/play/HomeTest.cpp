@@ -125,6 +125,32 @@ TEST_F(Home, FreeCoinsAndHeartsKeepTimeAcrossTheBackgroundAndRestarts) {
     EXPECT_THAT(data.read("notifications.json"), HasSubstr("Free coins!"));
 }
 
+TEST_F(Home, FreeCoinsClaimedWhileTheClockRanAheadWaitNoLongerThanFourHours) {
+    writeSave(data, careerSave(14));
+    writePreferences(data, R"({"GDPR": 1})");
+    const auto on = [](const std::string& day) {
+        return std::vector<std::string>{"--scene", "Home", "--now", "2030-01-" + day + "T10:00:00Z"};
+    };
+    {
+        // Two days ahead of the true time.
+        TestGame game{data, on("03")};
+        openMap(game);
+        game.run("background 14400");
+        game.run("wait 1");
+        game.tap("Levels/FreeCoins");
+        game.run("wait 1");
+        EXPECT_EQ(balancesOf(game).coins, 200);
+    }
+    TestGame game{data, on("01")};
+    openMap(game);
+    EXPECT_THAT(game.text("FreeCoins/Clock"), StartsWith("03:59:"));
+    game.run("background 14400");
+    game.run("wait 1");
+    game.tap("Levels/FreeCoins");
+    game.run("wait 1");
+    EXPECT_EQ(balancesOf(game).coins, 400);
+}
+
 TEST_F(Home, TheHubLeadsToTheModesAndComesBack) {
     writeSave(data, careerSave(14));
     const std::string settings = data.write("settings.toml", "links.racing_game = 'https://racing.example'");

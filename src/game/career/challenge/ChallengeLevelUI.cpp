@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/career/challenge/ChallengeLevelManager.h"
 #include "game/career/challenge/ChallengeLevelSettings.h"
+#include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
 
 #include <fmt/core.h>
@@ -44,7 +45,17 @@ void ChallengeLevelUI::BuyShoot() const {
     lm->PreparePhase();
 }
 
-void ChallengeLevelUI::LoadHome() { scenes().load("Home + ChallengeMode"); }
-void ChallengeLevelUI::RepeatButton() { scenes().load("ChallengeLevel"); }
+namespace {
+
+/// The challenge scenes go without the loading screen, and so without its save: what the level paid goes first.
+void leaveFor(const char* scene) {
+    if (DataSaver::instance) DataSaver::instance->SaveData();
+    scenes().load(scene);
+}
+
+} // namespace
+
+void ChallengeLevelUI::LoadHome() { leaveFor("Home + ChallengeMode"); }
+void ChallengeLevelUI::RepeatButton() { leaveFor("ChallengeLevel"); }
 
 } // namespace tc

@@ -47,8 +47,8 @@ void CoinToTarget::fly() {
     if (audioSource) audioSource->play();
 }
 
-void CoinToTarget::credit() const {
-    if (!addMainValue) return;
+bool CoinToTarget::credit() const {
+    if (!addMainValue) return false;
     DataSaver& player = *DataSaver::instance;
     const auto amount = static_cast<float>(roundToInt(PointsToGive));
     switch (rewType) {
@@ -59,6 +59,7 @@ void CoinToTarget::credit() const {
         player.energy.SetEnergy(static_cast<int>(player.hearts), static_cast<int>(player.maxHearts));
         break;
     }
+    return true;
 }
 
 } // namespace tc

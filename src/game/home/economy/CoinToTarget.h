@@ -35,7 +35,7 @@ public:
 private:
     void start() override;
     void update() override;
-    void credit() const override;
+    bool credit() const override;
 
     void burst() const;
     void fly();

@@ -48,7 +48,10 @@ void DiamondMove::start() {
     launch({drawWhole(-2, 2), drawWhole(-5, 5)}, {.moveRate = speed - 30, .scaleRate = speed - 14, .size = 0.8F}, 0.5F);
 }
 
-void DiamondMove::credit() const { DataSaver::instance->diamonds += PointsToGive; }
+bool DiamondMove::credit() const {
+    DataSaver::instance->diamonds += PointsToGive;
+    return true;
+}
 
 void DiamondMove::onLanded() {
     if (audioSource) audioSource->play();
@@ -61,7 +64,10 @@ void CoinMoveMenu::start() {
            {.moveRate = rate, .scaleRate = rate, .size = 0.2F}, 0.2F);
 }
 
-void CoinMoveMenu::credit() const { DataSaver::instance->coins += static_cast<float>(roundToInt(PointsToGive)); }
+bool CoinMoveMenu::credit() const {
+    DataSaver::instance->coins += static_cast<float>(roundToInt(PointsToGive));
+    return true;
+}
 
 void CoinMove::start() { speed += drawWhole(4, 9); }
 
@@ -74,7 +80,10 @@ void CoinMove::update() {
     if (reached) fade(1.1F);
 }
 
-void CoinMove::credit() const { DataSaver::instance->coins += std::trunc(PointsToGive); }
+bool CoinMove::credit() const {
+    DataSaver::instance->coins += std::trunc(PointsToGive);
+    return true;
+}
 
 void LifeMoveToTarget::start() {
     startRoutine(tween(0.5F, Ease::Linear, [this, from = object().position(), size = object().localScale()](float t) {

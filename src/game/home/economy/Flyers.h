@@ -38,7 +38,7 @@ public:
 
 private:
     void start() override;
-    void credit() const override;
+    bool credit() const override;
     void onLanded() override;
 };
 
@@ -49,14 +49,14 @@ public:
 
 private:
     void start() override;
-    void credit() const override;
+    bool credit() const override;
 };
 
 /// Flies straight away.
 class CoinMove final : public FlyingReward {
     void start() override;
     void update() override;
-    void credit() const override;
+    bool credit() const override;
 };
 
 /// Glides a heart onto a spot. It pays nothing.

@@ -14,9 +14,13 @@ bool FlyingReward::flyTowardsTarget(float distance) const {
     return samePoint(next, goal);
 }
 
+void FlyingReward::pay() const {
+    if (DataSaver::instance && credit()) DataSaver::instance->SaveData();
+}
+
 void FlyingReward::land() {
     reached = true;
-    credit();
+    pay();
     world().destroy(object(), 1);
 }
 
@@ -29,9 +33,8 @@ void FlyingReward::fade(float growth) const {
 void FlyingReward::payEarly() {
     if (reached || !DataSaver::instance) return;
     reached = true;
-    credit();
+    pay();
     TopBarControl::UpdateTopBar(false);
-    DataSaver::instance->SaveData();
     world().destroy(object());
 }
 

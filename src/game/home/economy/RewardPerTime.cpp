@@ -18,22 +18,25 @@ namespace {
 
 constexpr std::string_view kLastRewardKey = "LastRewardTime";
 
-double secondsLeft() {
-    const auto& last = RewardPerTime::LastRewardTime;
-    return last ? RewardPerTime::minutesWaiting * 60 - (GlobalDateTime::GetOnlineDateTime() - *last) : 0;
-}
-
 void restartWait() {
     const DateTime now = GlobalDateTime::GetOnlineDateTime();
     RewardPerTime::LastRewardTime = now;
     prefs().setString(kLastRewardKey, now.toBinary());
 }
 
+double secondsLeft() {
+    auto& last = RewardPerTime::LastRewardTime;
+    if (!last) return 0;
+    // A claim stored while the clock ran ahead counts as made now, so the wait is never longer than one period.
+    if (*last > GlobalDateTime::GetOnlineDateTime()) restartWait();
+    return RewardPerTime::minutesWaiting * 60 - (GlobalDateTime::GetOnlineDateTime() - *last);
+}
+
 } // namespace
 
 std::string hoursMinutesAndSeconds(double seconds) {
     const auto whole = static_cast<std::int64_t>(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 void RewardPerTime::awake() {
