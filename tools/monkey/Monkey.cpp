@@ -5,6 +5,7 @@
 #include "game/core/SaveFile.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@ namespace {
 
 /// Lines of the game's log that say something went wrong.
 constexpr const char* kComplaints[] = {"Fault in", "Could not load", "runtime error:", "Sanitizer"};
+
+constexpr std::array<const char*, 4> kBalances{"coins", "diamonds", "hearts", "superShots"};
 
 void writeRichSave(const ScratchFolder& data) {
     constexpr int kLevelsPassed = 20;
@@ -64,6 +67,8 @@ private:
     }
 
     void restart(bool cut) {
+        // What the player last saw is what the next run must start from, at the least.
+        beforeRestart_ = lastBalances_;
         stop(cut);
         if (!report_.faults.empty()) return;
         ++report_.restarts;
@@ -153,11 +158,21 @@ private:
 
     void checkBalances(const Json& player) {
         if (!player.is_object()) return; // Not loaded yet.
-        for (const char* balance : {"coins", "diamonds", "hearts", "superShots"}) {
+        for (const char* balance : kBalances) {
             if (player[balance].get<double>() < 0) {
                 fault(fmt::format("{} fell to {} in {}", balance, player[balance].dump(), scene_));
             }
         }
+        // The first look after a restart is at the state as read from the disk, before any window could change it.
+        if (beforeRestart_.is_object()) {
+            for (const char* balance : kBalances) {
+                const double before = beforeRestart_[balance];
+                const double after = player[balance];
+                if (after < before) fault(fmt::format("{} went from {} to {} across a restart", balance, before, after));
+            }
+            beforeRestart_ = nullptr;
+        }
+        lastBalances_ = player;
     }
 
     /// The game stopped answering: a crash, unless the player closed it.
@@ -212,6 +227,9 @@ private:
     std::string scene_;
     std::deque<std::string> recent_;
     std::map<std::string, int> tapped_;
+    /// The balances that the last look found, and those that the look after a restart must find at least.
+    Json lastBalances_;
+    Json beforeRestart_;
     int stuck_ = 0;
     bool online_ = true;
 };
