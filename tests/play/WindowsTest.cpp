@@ -144,5 +144,38 @@ TEST_P(Windows, TheTenthVisitHomeInARunOffersFireballs) {
 
 INSTANTIATE_TEST_SUITE_P(, Windows, testing::Bool());
 
+/// Packs lift a balance past anything the game pays on its own: each must still be read whole, in the top bar and
+/// in the shop's header.
+TEST(Balances, FitAtAnyCountTheShopCanGive) {
+    struct Counts {
+        float hearts, coins, diamonds, fireballs;
+        const char* heartsShown;
+    };
+    for (const Counts& counts : {Counts{1027, 250'000, 99'999, 5'000, "1027"},
+                                 Counts{99'999, 99'999, 1'234'567, 99'999, "99999"},
+                                 Counts{2e9F, 2e9F, 2e9F, 2e9F, "1000K"}}) {
+        const ScratchFolder data;
+        SaveClass save = careerSave(14);
+        save.hearts = counts.hearts;
+        save.coins = counts.coins;
+        save.diamonds = counts.diamonds;
+        save.superShots = counts.fireballs;
+        writeSave(data, save);
+        TestGame game{data, {"--scene", "Home", "--now", "2030-01-01T12:00:00Z"}};
+        declineDailyShot(game);
+        game.tap("Hub/Shortcuts/Shop");
+        game.run("wait 2");
+        EXPECT_EQ(game.text("Balances/Hearts/Value"), counts.heartsShown);
+        const Json ui = game.ask("ui");
+        for (const Json& text : ui["texts"]) {
+            const std::string path = text["path"];
+            if (path.find("Balances/") == std::string::npos && path.find("Header/Fireballs") == std::string::npos) continue;
+            EXPECT_TRUE(text["fits"].get<bool>()) << path << " \"" << text["text"].get<std::string>() << '"';
+        }
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS"))
+            game.run("shot {}/balances-{}.png", folder, counts.heartsShown);
+    }
+}
+
 } // namespace
 } // namespace tc

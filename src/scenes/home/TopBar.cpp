@@ -63,9 +63,10 @@ TopBar addTopBar(Object& canvas) {
     kit::shape(root, "Edge", place::band(0, 0, 1.2F), kit::kPanelEdge.withAlpha(0.45F)).bleed = Bleed::Sideways;
 
     Object& row = addRect(root, "Balances", place::fill(3, 0, 41, 0));
-    const Balance hearts = addBalance(row, "Hearts", "heart", 0, 0.36F);
-    const Balance coins = addBalance(row, "Coins", "coin", 0.36F, 0.69F);
-    const Balance diamonds = addBalance(row, "Diamonds", "diamond", 0.69F, 1);
+    // Wide enough for five characters each, beside the hearts' countdown; `balanceText` never shows more.
+    const Balance hearts = addBalance(row, "Hearts", "heart", 0, 0.4F);
+    const Balance coins = addBalance(row, "Coins", "coin", 0.4F, 0.7F);
+    const Balance diamonds = addBalance(row, "Diamonds", "diamond", 0.7F, 1);
     hearts.value.rect().setPlace(place::fill(25, 6, 52, 6));
     makeBreakable(hearts.icon);
     Text& countdown =

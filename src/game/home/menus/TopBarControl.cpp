@@ -38,6 +38,15 @@ bool sceneAllowsBanner() {
 
 std::string minutesAndSeconds(int seconds) { return fmt::format("{}:{:02}", seconds / 60, seconds % 60); }
 
+std::string balanceText(int count) {
+    // Cut towards zero, so that the bar never shows more than the player has.
+    constexpr int kThousand = 1000;
+    constexpr int kWhole = 100'000;
+    if (count < kWhole) return std::to_string(count);
+    if (count < kWhole * kThousand) return fmt::format("{}K", count / kThousand);
+    return fmt::format("{}M", count / (kThousand * kThousand));
+}
+
 void TopBarControl::onEnable() {
     const auto changed = [this](int quantity, int time) { OnEnergyChanged(quantity, time); };
     EnergyManager::onEnergyGain.subscribe(whileEnabled(), changed);
@@ -78,13 +87,18 @@ void TopBarControl::UpdateTextValueProgressive(Text& text, int targetValue, bool
     // An earlier count would end on a balance that no longer holds.
     RoutineHandle& countUp = countUps[&text];
     countUp.stop();
-    const std::optional<int> shown = numberIn(text.text);
+    // The text may show a shortened number, or one set by others.
+    const auto known = shownCounts.find(&text);
+    const std::optional<int> shown = known != shownCounts.end() && text.text == balanceText(known->second)
+                                         ? std::optional{known->second}
+                                         : numberIn(text.text);
+    shownCounts[&text] = targetValue;
     if (!anim || !shown || !activeAndEnabled()) {
-        text.text = std::to_string(targetValue);
+        text.text = balanceText(targetValue);
         return;
     }
     const auto show = [label = Ref{text}, from = *shown, targetValue](float t) {
-        label->text = std::to_string(static_cast<int>(std::lerp(from, targetValue, double{t})));
+        label->text = balanceText(static_cast<int>(std::lerp(from, targetValue, double{t})));
     };
     countUp = startRoutine(tween(kCountUpSeconds, Ease::Linear, show));
 }

@@ -13,6 +13,8 @@ class Text;
 
 /// Seconds as "12:34" or "0:07".
 std::string minutesAndSeconds(int seconds);
+/// A balance in five characters at most: "99999", then "1234K", then "2147M".
+std::string balanceText(int count);
 
 class TopBarControl final : public Component {
 public:
@@ -46,8 +48,9 @@ private:
     void start() override;
     void update() override;
 
-    /// The count-up under way on each text.
+    /// The count-up under way on each text, and the number that each shows.
     std::map<const Text*, RoutineHandle> countUps;
+    std::map<const Text*, int> shownCounts;
     double _lastEnergyCheckTime = 0;
 };
 
