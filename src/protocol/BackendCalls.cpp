@@ -47,6 +47,7 @@ auto members(Leaderboard& m) {
 auto members(SocialProfile& m) { return std::tuple{member("id", m.id), member("first_name", m.firstName)}; }
 auto members(SocialSession& m) { return std::tuple{member("userId", m.userId), member("token", m.token)}; }
 auto members(SocialFriends& m) { return std::tuple{member("data", m.data)}; }
+auto members(SeasonRewardClaim& m) { return std::tuple{member("granted", m.granted)}; }
 auto members(LoginWithDevice& m) { return std::tuple{member("deviceId", m.deviceId)}; }
 auto members(LoginWithSocial& m) { return std::tuple{member("socialToken", m.socialToken)}; }
 auto members(LinkDevice& m) { return std::tuple{member("deviceId", m.deviceId)}; }
@@ -67,6 +68,7 @@ auto members(PlayerScoreUp& m) {
 auto members(SocialSignUp& m) { return std::tuple{member("name", m.name), member("password", m.password)}; }
 auto members(SocialSignIn& m) { return std::tuple{member("name", m.name), member("password", m.password)}; }
 auto members(Befriend& m) { return std::tuple{member("name", m.name)}; }
+auto members(ClaimSeasonReward& m) { return std::tuple{member("season", m.season), member("claim", m.claim)}; }
 
 template <class Value>
 concept Message = requires(Value& value) { members(value); };
@@ -168,5 +170,7 @@ ON_THE_WIRE(SocialSignOut);
 ON_THE_WIRE(GetSocialProfile);
 ON_THE_WIRE(GetSocialFriends);
 ON_THE_WIRE(Befriend);
+ON_THE_WIRE(SeasonRewardClaim);
+ON_THE_WIRE(ClaimSeasonReward);
 
 } // namespace tc

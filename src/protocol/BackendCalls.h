@@ -21,6 +21,8 @@ constexpr const char* kDataRecord = "Data";
 
 constexpr int kCountryCount = 32;
 constexpr int kMaxLeaderboardEntries = 100;
+/// The places of a season's "Score" board that earn its reward.
+constexpr int kSeasonRewardPlaces = 100;
 constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 constexpr std::size_t kMaxRequestBytes = 128 * 1024;
 
@@ -113,6 +115,11 @@ struct SocialFriends {
     std::vector<SocialProfile> data;
 };
 
+struct SeasonRewardClaim {
+    /// The reward is the asker's to pay.
+    bool granted = false;
+};
+
 namespace call {
 
 // Logins create the account when there is none.
@@ -190,6 +197,17 @@ struct PlayerScoreUp {
     int score = 0;
     int country = 0;
     bool bot = false;
+};
+
+/// The reward of a past season's place among the best, once per account. The first claim holds it: asked again with
+/// the same `claim`, as after a game closed before the answer came, it is granted again; any other is refused.
+struct ClaimSeasonReward {
+    static constexpr const char* kPath = "/v1/season-reward";
+    using Answer = SeasonRewardClaim;
+    /// The season whose board the player placed on.
+    int season = 0;
+    /// 64 hex digits that the device keeps.
+    std::string claim;
 };
 
 // Social accounts. All but the first two carry the token of a sign-in.

@@ -99,27 +99,19 @@ TEST_F(SeasonRewards, TooFewPointsAnUnknownCountryOrNoSeasonBeforeReachAVerdictW
     EXPECT_EQ(PlayfabRewardsChecker::MyPrevScore, 0);
 }
 
-TEST_F(SeasonRewards, TheHundredthPlacePaysOnceASeasonHoweverOftenTheWindowComesBack) {
+TEST_F(SeasonRewards, TheHundredthPlaceEarnsTheRewardWhichWaitsForTheAccountsWordBeforeItPays) {
     PlayfabRewardsChecker& checker = check(7, 7, {{"Score", 99, 6}});
     checker.PlayerIndividuallyGotThePos(101);
     EXPECT_FALSE(checker.PlayerReward);
     checker.PlayerIndividuallyGotThePos(100);
     ASSERT_TRUE(checker.PlayerReward);
 
-    player.hearts = 0;
     player.diamonds = 0;
-    player.superShots = 0;
     checker.GivePlayerReward();
-    checker.GivePlayerReward();
-    EXPECT_EQ(static_cast<int>(player.hearts), 50);
-    EXPECT_EQ(static_cast<int>(player.diamonds), 3000);
-    EXPECT_EQ(static_cast<int>(player.superShots), 10);
-    EXPECT_EQ(prefs().getInt(PlayfabRewardsChecker::kPaidSeasonKey), 7);
-
-    // The next season's reward is paid again.
-    logger->ScoreVersion = 8;
-    checker.GivePlayerReward();
-    EXPECT_EQ(static_cast<int>(player.diamonds), 6000);
+    runFrames(3);
+    EXPECT_EQ(PlayfabRewardsChecker::PlayerRewardPayment, PlayfabRewardsChecker::Payment::Asking);
+    EXPECT_EQ(static_cast<int>(player.diamonds), 0);
+    EXPECT_FALSE(prefs().has(PlayfabRewardsChecker::kPaidSeasonKey));
 }
 
 TEST_F(SeasonRewards, ACountryPrizeIsWonAndWornOnceAndAPlaceOffThePodiumWinsNothing) {

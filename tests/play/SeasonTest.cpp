@@ -2,6 +2,7 @@
 #include "client/ServerProcess.h"
 #include "game/worldcup/CupRecords.h"
 #include "platform/backend/SecretFile.h"
+#include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
@@ -153,6 +154,101 @@ TEST_F(Seasons, ASeasonTurnsOverWithBothBoardsBothRewardsPaidOnceTheGiftsResetAn
     game->tap("Player/Card/Leaderboard");
     game->run("until 5 shown PopUpLeaderboards/Panel/Table/List/Content/Row0/Flag");
     EXPECT_EQ(game->text("PopUpLeaderboards/Panel/Table/List/Content/Row0/Points"), "0");
+}
+
+/// Last season's best, on a new season: the windows wait for the online panel.
+class SeasonEnded : public Seasons {
+protected:
+    SeasonEnded() {
+        // Full hearts, so that two copies of the folder stay alike while time passes.
+        SaveClass save = readSave(data);
+        save.hearts = save.maxHearts;
+        writeSave(data, save);
+        launch();
+        winAsTheGame();
+        game.reset();
+        server.turnSeason();
+    }
+
+    static void keepCopy(Playtest& device, const char* copy) {
+        device.run("until 5 shown FacebookCanvas/Screen/Conflict/Panel/Compare");
+        device.tap("FacebookCanvas/Screen/Conflict/Panel/Compare");
+        device.tap(std::string{"Compare/Panel/"} + copy);
+        device.tap("Confirmation/Panel/Confirm");
+        device.run("until 5 shown Hub");
+        device.run("wait 1");
+    }
+
+    /// Through the three windows, as far as they go; answers whether the player's own came.
+    static bool throughTheWindows(Playtest& device) {
+        device.tap("Hub/Online");
+        device.run("until 5 shown PopUpNewSeason/Panel");
+        device.run("wait 0.5");
+        device.tap("PopUpNewSeason/Panel/Ok");
+        device.run("until 5 shown PopUpCountryReward/Panel");
+        device.run("wait 0.5");
+        device.tap("PopUpCountryReward/Panel/Ok");
+        if (!device.ask("until 3 shown PopUpPlayerReward/Panel")["ok"]) return false;
+        device.run("wait 0.5");
+        device.tap("PopUpPlayerReward/Panel/Collect");
+        device.run("wait 1");
+        return true;
+    }
+};
+
+TEST_F(SeasonEnded, ThePlayerWhoLeavesHomeBeforeOpeningTheOnlinePanelIsPaidWhenHeOpensIt) {
+    launch();
+    const int diamonds = owned("diamonds");
+    game->tap("Hub/Career");
+    game->run("wait 1");
+    if (!game->shows("LevelDetails/Panel/Foot/Play")) game->tap("Level (4)");
+    game->tap("LevelDetails/Panel/Foot/Play");
+    passAdsUntil(*game, "scene Level1");
+    game->run("until 10 ready");
+    game->tap("TopBar/Settings");
+    game->tap("Pause/Panel/GiveUp");
+    passAdsUntil(*game, "scene Home");
+    game->run("wait 1");
+    EXPECT_EQ(game->state()["prefs"]["LeaderboardsVersion"], 0) << "the season waits for its windows";
+    if (game->shows("LevelDetails/Panel/Close")) game->tap("LevelDetails/Panel/Close");
+    game->run("wait 0.5");
+    game->tap("Tabs/Menu");
+    game->run("wait 1");
+
+    EXPECT_TRUE(throughTheWindows(*game));
+    EXPECT_EQ(owned("diamonds"), diamonds + 3000);
+    EXPECT_EQ(game->state()["prefs"]["LeaderboardsVersion"], 1);
+}
+
+TEST_F(SeasonEnded, TwoDevicesOfOneAccountThatOpenTheWindowsTogetherArePaidOnce) {
+    const ScratchFolder other;
+    std::filesystem::copy(data.path(), other.path(), std::filesystem::copy_options::recursive);
+    launch();
+    std::optional<TestGame> second{std::in_place, other, std::vector<std::string>{"--server", server.url()}};
+    passAdsUntil(*second, "scene Home");
+    second->run("wait 2");
+    const Balances before = balancesOf(*game);
+    ASSERT_EQ(balancesOf(*second), before);
+
+    // Both logged in and both shown the new season: the account pays the one that asks first.
+    EXPECT_TRUE(throughTheWindows(*game));
+    EXPECT_FALSE(throughTheWindows(*second));
+    EXPECT_EQ(balancesOf(*game) - before, (Balances{.diamonds = 3000, .hearts = 50, .fireballs = 10}));
+    EXPECT_EQ(balancesOf(*second), before);
+
+    // The paid copy goes to the cloud, and the other device takes it: it carries the payment, and adds none.
+    game.reset();
+    launch();
+    keepCopy(*game, "KeepLocal");
+    game.reset();
+    second.emplace(other, std::vector<std::string>{"--server", server.url()});
+    passAdsUntil(*second, "scene Home");
+    second->run("wait 2");
+    keepCopy(*second, "KeepCloud");
+    second->tap("Hub/Online");
+    second->run("wait 2");
+    EXPECT_FALSE(second->shows("PopUpNewSeason/Panel"));
+    EXPECT_EQ(balancesOf(*second) - before, (Balances{.diamonds = 3000, .hearts = 50, .fireballs = 10}));
 }
 
 } // namespace

@@ -91,8 +91,8 @@ TEST_F(Backend, EveryCallButALoginNeedsItsOwnKindOfToken) {
     const std::string social = signUp("Ana");
     const std::string everything = fmt::format(
         R"({{"deviceId":"{}","socialToken":"{}","displayName":"A","data":{{}},"sequence":1,"name":"Score","value":0,
-             "statistic":"Score","start":0,"count":1,"score":2,"country":0,"bot":false}})",
-        deviceId(2), social);
+             "statistic":"Score","start":0,"count":1,"score":2,"country":0,"bot":false,"season":0,"claim":"{}"}})",
+        deviceId(2), social, deviceId(3));
     for (const std::string& path : backend->paths()) {
         if (path.starts_with("/v1/login") || path == SocialSignUp::kPath || path == SocialSignIn::kPath) continue;
         for (const std::string& token : {{}, deviceId(1), path.starts_with("/v1/social") ? session : social}) {
@@ -172,6 +172,30 @@ TEST_F(Backend, SeasonsTurnOnScheduleAndLastSeasonStaysInTheProfile) {
     restart();
     EXPECT_EQ(ask(token, GetLeaderboard{kScoreStatistic}).version, 4);
     EXPECT_EQ(backend->turnSeason(), 5);
+}
+
+TEST_F(Backend, ASeasonsRewardIsHeldByTheFirstClaimOfEachPlayerAmongTheBest) {
+    // Equal points: each player's place is his number.
+    std::vector<std::string> tokens;
+    for (int i = 0; i <= kSeasonRewardPlaces; ++i) {
+        tokens.push_back(logIn(i).sessionToken);
+        ask(tokens.back(), PlayerScoreUp{2, 0});
+    }
+    const std::string& last = tokens.at(kSeasonRewardPlaces - 1);
+    const std::string device = deviceId(7);
+    const std::string otherDevice = deviceId(8);
+    EXPECT_EQ(outcome(last, ClaimSeasonReward{0, device}), BackendError::kBadRequest) << "the season goes on";
+    backend->turnSeason();
+    EXPECT_EQ(outcome(tokens.back(), ClaimSeasonReward{0, device}), BackendError::kForbidden);
+    EXPECT_EQ(outcome(logIn(500).sessionToken, ClaimSeasonReward{0, device}), BackendError::kForbidden);
+    EXPECT_EQ(outcome(last, ClaimSeasonReward{0, "guessable"}), BackendError::kBadRequest);
+    EXPECT_EQ(outcome(last, ClaimSeasonReward{1, device}), BackendError::kBadRequest);
+
+    EXPECT_TRUE(ask(last, ClaimSeasonReward{0, device}).granted);
+    restart();
+    EXPECT_TRUE(ask(last, ClaimSeasonReward{0, device}).granted) << "the same device, asking again";
+    EXPECT_FALSE(ask(logIn(kSeasonRewardPlaces - 1).sessionToken, ClaimSeasonReward{0, otherDevice}).granted);
+    EXPECT_TRUE(ask(tokens.front(), ClaimSeasonReward{0, otherDevice}).granted) << "another player";
 }
 
 TEST_F(Backend, TheBoardAroundAPlayerIsAWindowOnTheWholeBoard) {

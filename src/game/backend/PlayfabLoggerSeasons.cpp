@@ -82,21 +82,43 @@ Routine PlayfabLogger::NewSeason() {
     co_await until(
         [] { return PlayfabRewardsChecker::CountryRewardChecked && PlayfabRewardsChecker::PlayerRewardChecked; });
 
-    // The windows wait for the player to open the online panel; a window gone with its scene counts as closed.
-    if (PlayfabRewardsChecker::MyPrevScore >= 1) {
-        co_await until([] { return MundialOnlineHome::Instance && PlayfabRewardsChecker::Instance; });
-        const auto shownWhile = [](Ref<Object> window) {
-            return until([window] { return !window || !window->activeSelf(); });
-        };
+    // Each window waits for the player to open the online panel, and must be closed by him. One that goes with its
+    // scene first, as when the player leaves the home screen, has not been seen: the windows start over in the next
+    // home screen, and the season is not stored until they have all been through.
+    using Payment = PlayfabRewardsChecker::Payment;
+    bool gone = false;
+    const auto closedOrGone = [&gone](Ref<Object> window) {
+        return until([window, &gone] {
+            gone = !window;
+            return gone || !window->activeSelf();
+        });
+    };
+    const auto checker = [] { return PlayfabRewardsChecker::Instance.get(); };
+    while (PlayfabRewardsChecker::MyPrevScore >= 1) {
+        gone = false;
+        co_await until([checker] {
+            const MundialOnlineHome* home = MundialOnlineHome::Instance.get();
+            return home && home->object().activeInHierarchy() && checker() && checker()->HasItsVerdicts();
+        });
         const Ref<MundialOnlineHome> home = MundialOnlineHome::Instance;
         if (home->PopUpNewSeason) {
             home->PopUpNewSeason->setActive(true);
-            co_await shownWhile(home->PopUpNewSeason);
+            co_await closedOrGone(home->PopUpNewSeason);
         }
-        if (PlayfabRewardsChecker::Instance) PlayfabRewardsChecker::Instance->GiveCountryReward(true);
-        if (home) co_await shownWhile(home->PopUpCountryReward);
-        if (PlayfabRewardsChecker::Instance) PlayfabRewardsChecker::Instance->GivePlayerReward();
-        if (home) co_await shownWhile(home->PopUpPlayerReward);
+        if (gone || !home || !checker()) continue;
+
+        checker()->GiveCountryReward(true);
+        if (home->PopUpCountryReward) co_await closedOrGone(home->PopUpCountryReward);
+        if (gone || !home || !checker()) continue;
+
+        checker()->GivePlayerReward();
+        co_await until([checker] { return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking; });
+        // Without an answer the season waits for the next login, which asks again.
+        if (PlayfabRewardsChecker::PlayerRewardPayment == Payment::Failed) co_return;
+        if (!home || PlayfabRewardsChecker::PlayerRewardPayment == Payment::Asking) continue;
+        if (PlayfabRewardsChecker::PlayerRewardPayment == Payment::Paid && home->PopUpPlayerReward)
+            co_await closedOrGone(home->PopUpPlayerReward);
+        if (!gone) break;
     }
 
     // The old season's team is gone with it, and the picker asks for this season's.

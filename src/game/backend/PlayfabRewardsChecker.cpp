@@ -13,7 +13,9 @@
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/online/MundialOnlineHome.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/SecretFile.h"
 #include "platform/device/Preferences.h"
+#include "protocol/Names.h"
 
 #include <algorithm>
 
@@ -74,6 +76,7 @@ void PlayfabRewardsChecker::forgetVerdicts() {
     MyPrevScore = 0;
     CountryRewardChecked = false;
     PlayerRewardChecked = false;
+    PlayerRewardPayment = Payment::Unasked;
 }
 
 void PlayfabRewardsChecker::awake() {
@@ -126,17 +129,17 @@ void PlayfabRewardsChecker::PlayerIndividuallyGotThePos(int pos) {
     PlayerIndividualPos = pos;
     if (pos < 1 || pos > MaxPlayerPosForReward) return NoPlayerReward();
     PlayerReward = true;
-    PlayerRewardChecked = true;
+    PlayerRewardChecked = checkedPlayer_ = true;
 }
 
 void PlayfabRewardsChecker::NoPlayerReward() {
     log::info("No Player Reward");
-    PlayerRewardChecked = true;
+    PlayerRewardChecked = checkedPlayer_ = true;
 }
 
 void PlayfabRewardsChecker::NoCountryReward() {
     log::info("No Country Reward");
-    CountryRewardChecked = true;
+    CountryRewardChecked = checkedCountry_ = true;
 }
 
 void PlayfabRewardsChecker::CheckCountryRewards() {
@@ -162,7 +165,7 @@ void PlayfabRewardsChecker::MyCountryGotThePos(int pos, const std::string& count
     log::info("Mi país, {}, quedó en el puesto: {}", localized(countryName), pos);
     CountryRewardPos = pos;
     GiveCountryReward(false);
-    CountryRewardChecked = true;
+    CountryRewardChecked = checkedCountry_ = true;
 }
 
 void PlayfabRewardsChecker::GiveCountryReward(bool ShowPopUp) {
@@ -194,10 +197,20 @@ void PlayfabRewardsChecker::GiveCountryReward(bool ShowPopUp) {
 }
 
 void PlayfabRewardsChecker::GivePlayerReward() {
-    if (!PlayerReward || !account()) return;
+    if (!PlayerReward || !account() || !DataSaver::instance) return;
     const int season = account()->ScoreVersion;
     // The window may have been open when the game was closed: the next run shows it again, but pays nothing.
-    if (prefs().getInt(kPaidSeasonKey, -1) != season && DataSaver::instance) {
+    if (prefs().getInt(kPaidSeasonKey, -1) == season) {
+        PlayerRewardPayment = Payment::Paid;
+        return showPlayerReward();
+    }
+    PlayerRewardPayment = Payment::Asking;
+    const auto paid = [this, season](const SeasonRewardClaim& answer) {
+        if (!answer.granted) {
+            log::info("The season's reward went to another device of the account");
+            PlayerRewardPayment = Payment::PaidElsewhere;
+            return;
+        }
         DataSaver& player = *DataSaver::instance;
         player.hearts += HeartsIndividualReward;
         player.diamonds += DiamondsIndividualReward;
@@ -205,11 +218,24 @@ void PlayfabRewardsChecker::GivePlayerReward() {
         player.heartsChanged();
         prefs().setInt(kPaidSeasonKey, season);
         player.SaveData();
+        PlayerRewardPayment = Payment::Paid;
         TopBarControl::UpdateTopBar(true);
         burst(AnimacionCobrar::InstanceGenericHearts);
         burst(AnimacionCobrar::InstanceGenericDiamonds);
         burst(AnimacionCobrar::InstanceGenericFireballs);
-    }
+        showPlayerReward();
+    };
+    const auto failed = [](const BackendError& error) {
+        logBackendError(error);
+        PlayerRewardPayment = Payment::Failed;
+    };
+    // Kept from the first claim on, so that a claim whose answer was lost is granted again.
+    if (!isValidSecret(prefs().getString(kClaimKey))) prefs().setString(kClaimKey, randomSecret());
+    backend().claimSeasonReward({.season = season - 1, .claim = prefs().getString(kClaimKey)},
+                                guarded(this, paid), guarded(this, failed));
+}
+
+void PlayfabRewardsChecker::showPlayerReward() const {
     MundialOnlineHome* home = MundialOnlineHome::Instance.get();
     if (!home || !home->PopUpPlayerReward) return;
     std::string text = localized("Rewards.Individual.Body");

@@ -18,8 +18,13 @@ public:
     static constexpr int FireballsIndividualReward = 10;
     /// Below this many points last season there is nothing to look up.
     static constexpr int kLeastScoreForRewards = 100;
-    /// The season, by its "Score" version, whose individual reward has been paid.
+    /// The season, by its "Score" version, whose individual reward this device has paid.
     static constexpr const char* kPaidSeasonKey = "SeasonRewardPaid";
+    /// What this device names itself by when it claims a reward from the account.
+    static constexpr const char* kClaimKey = "SeasonRewardClaim";
+
+    /// Where the individual reward stands in this run. The account pays it once, to whichever device claims it first.
+    enum class Payment { Unasked, Asking, Paid, PaidElsewhere, Failed };
 
     /// The head cosmetics of places 1 to 3, by the season's number modulo ten.
     static const std::array<std::array<const char*, 3>, 10> RewardsPerIteration;
@@ -28,6 +33,7 @@ public:
     inline static int MyPrevScore = 0;
     inline static bool CountryRewardChecked = false;
     inline static bool PlayerRewardChecked = false;
+    inline static Payment PlayerRewardPayment = Payment::Unasked;
 
     /// Empty for a season before the first, or a place off the podium.
     static std::string GetCountryRewardNameOfSeason(int seasonNum, int pos);
@@ -41,6 +47,9 @@ public:
     bool PlayerReward = false;
     int PlayerIndividualPos = -1;
 
+    /// This checker's own look-ups have both reached their verdict; the statics hold the run's first.
+    bool HasItsVerdicts() const { return checkedPlayer_ && checkedCountry_; }
+
     int GetMyPrevScore() const;
     void CheckPlayerRewards();
     void PlayerIndividuallyGotThePos(int pos);
@@ -51,7 +60,8 @@ public:
 
     /// Adds and equips the cosmetic if it is new, and tells the player when `ShowPopUp`.
     void GiveCountryReward(bool ShowPopUp);
-    /// Pays once per season, however often the game is closed before the season change ends.
+    /// Claims the reward from the account, and pays it and opens its window if it is this device's to pay; a device
+    /// that has paid it opens the window again without paying. `PlayerRewardPayment` follows the claim.
     void GivePlayerReward();
 
     /// For a new run in the same process.
@@ -62,6 +72,10 @@ private:
     void start() override;
     void onDestroy() override;
     Routine opening();
+    void showPlayerReward() const;
+
+    bool checkedPlayer_ = false;
+    bool checkedCountry_ = false;
 };
 
 } // namespace tc

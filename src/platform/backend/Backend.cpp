@@ -73,4 +73,9 @@ void Backend::getLeaderboardAroundPlayer(const call::GetLeaderboardAroundPlayer&
     server_.send(requestFor(query, sessionToken_), expect(std::move(onBoard), std::move(onError)));
 }
 
+void Backend::claimSeasonReward(const call::ClaimSeasonReward& claim, OnAnswer<SeasonRewardClaim> onAnswer,
+                                OnError onError) {
+    server_.send(requestFor(claim, sessionToken_), expect(std::move(onAnswer), std::move(onError)));
+}
+
 } // namespace tc

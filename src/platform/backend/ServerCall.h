@@ -23,6 +23,7 @@ BackendError errorOf(const HttpResponse& response);
 
 // Whether an answer's values are ones that an honest server could send.
 constexpr bool isPlausible(Acknowledged) { return true; }
+constexpr bool isPlausible(SeasonRewardClaim) { return true; }
 bool isPlausible(const LoginResult& login);
 bool isPlausible(const Leaderboard& board);
 bool isPlausible(const SocialSession& session);

@@ -4,6 +4,7 @@
 #include "server/backend/Pictures.h"
 #include "server/backend/Players.h"
 #include "server/backend/Refusal.h"
+#include "server/backend/SeasonRewards.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/SocialAccounts.h"
 #include "server/backend/Statistics.h"
@@ -70,6 +71,11 @@ Leaderboard serve(const Caller& caller, const call::GetLeaderboardAroundPlayer& 
     return statistics::leaderboardAround(caller.sql, caller.player(), caller.season, request);
 }
 
+SeasonRewardClaim serve(const Caller& caller, const call::ClaimSeasonReward& request) {
+    const RowId player = caller.player();
+    return season_rewards::claim(caller.sql, player, caller.season, request);
+}
+
 void serve(const Caller& caller, call::SocialSignOut) { social_accounts::signOut(caller.sql, caller.token); }
 
 SocialProfile serve(const Caller& caller, call::GetSocialProfile) {
@@ -113,7 +119,7 @@ public:
         : database(options.database, options.durable), seasons(database, options) {
         using namespace call;
         addTransactions<LoginWithDevice, LoginWithSocial, LinkDevice, LinkSocial, SetDisplayName, UpdateUserData,
-                        UpdateStatistic, PlayerScoreUp, SocialSignOut, Befriend>(&Database::write);
+                        UpdateStatistic, PlayerScoreUp, ClaimSeasonReward, SocialSignOut, Befriend>(&Database::write);
         addTransactions<GetLeaderboard, GetLeaderboardAroundPlayer, GetSocialProfile, GetSocialFriends>(
             &Database::read);
         add<SocialSignUp>([this](auto, const auto& request) { return social_accounts::signUp(database, request); });

@@ -4,11 +4,10 @@
 
 namespace tc {
 
-void createTables(Sql& sql) {
-    const int version = sql.value<int>("PRAGMA user_version").value_or(0);
-    if (version > 1) throw std::runtime_error{"it was made by a newer server"};
-    if (version == 1) return;
+namespace {
 
+/// The tables of the first layout, which every later one adds to.
+void createFirstTables(Sql& sql) {
     sql.script(R"(
         CREATE TABLE players (id INTEGER PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '', social INTEGER UNIQUE);
         CREATE TABLE devices (hash TEXT PRIMARY KEY, player INTEGER NOT NULL) WITHOUT ROWID;
@@ -45,6 +44,22 @@ void createTables(Sql& sql) {
 
         PRAGMA user_version = 1;
     )");
+}
+
+} // namespace
+
+void createTables(Sql& sql) {
+    const int version = sql.value<int>("PRAGMA user_version").value_or(0);
+    if (version > 2) throw std::runtime_error{"it was made by a newer server"};
+    if (version == 0) createFirstTables(sql);
+    if (version < 2) {
+        sql.script(R"(
+            -- Who holds each season's reward for a place on the board.
+            CREATE TABLE season_rewards (player INTEGER, season INTEGER, claim TEXT NOT NULL,
+                                         PRIMARY KEY (player, season)) WITHOUT ROWID;
+            PRAGMA user_version = 2;
+        )");
+    }
 }
 
 } // namespace tc

@@ -134,6 +134,13 @@ void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& re
     if (!result.bot) add(sql, player, {season, kScore}, result.score);
 }
 
+std::optional<int> placeOnScore(Sql& sql, RowId player, int season) {
+    const Ranking ranking{season, kScore};
+    const std::optional<int> value = valueOf(sql, player, ranking);
+    if (!value) return std::nullopt;
+    return positionOf(sql, ranking, *value, player);
+}
+
 Leaderboard leaderboard(Sql& sql, Season current, const call::GetLeaderboard& request) {
     const Ranking ranking = rankingAsked(current, request);
     require(request.start >= 0, BackendError::kBadRequest, "Positions start at 0");

@@ -13,6 +13,9 @@ std::vector<Statistic> ofPlayer(Sql& sql, RowId player, int season);
 void update(Sql& sql, RowId player, int season, const call::UpdateStatistic& request);
 void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result);
 
+/// From 0; none for a player who is not on that season's board.
+std::optional<int> placeOnScore(Sql& sql, RowId player, int season);
+
 Leaderboard leaderboard(Sql& sql, Season current, const call::GetLeaderboard& request);
 Leaderboard leaderboardAround(Sql& sql, RowId player, Season current, const call::GetLeaderboardAroundPlayer& request);
 
