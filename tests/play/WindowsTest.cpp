@@ -151,9 +151,9 @@ TEST(Balances, FitAtAnyCountTheShopCanGive) {
         float hearts, coins, diamonds, fireballs;
         const char* heartsShown;
     };
-    for (const Counts& counts : {Counts{1027, 250'000, 99'999, 5'000, "1027"},
-                                 Counts{99'999, 99'999, 1'234'567, 99'999, "99999"},
-                                 Counts{2e9F, 2e9F, 2e9F, 2e9F, "1000K"}}) {
+    for (const Counts& counts :
+         {Counts{1027, 250'000, 99'999, 5'000, "1027"}, Counts{99'999, 99'999, 1'234'567, 99'999, "99999"},
+          Counts{2e9F, 2e9F, 2e9F, 2e9F, "1000K"}}) {
         const ScratchFolder data;
         SaveClass save = careerSave(14);
         save.hearts = counts.hearts;
@@ -169,7 +169,8 @@ TEST(Balances, FitAtAnyCountTheShopCanGive) {
         const Json ui = game.ask("ui");
         for (const Json& text : ui["texts"]) {
             const std::string path = text["path"];
-            if (path.find("Balances/") == std::string::npos && path.find("Header/Fireballs") == std::string::npos) continue;
+            if (path.find("Balances/") == std::string::npos && path.find("Header/Fireballs") == std::string::npos)
+                continue;
             EXPECT_TRUE(text["fits"].get<bool>()) << path << " \"" << text["text"].get<std::string>() << '"';
         }
         if (const char* folder = std::getenv("TOPCORNER_SHOTS"))

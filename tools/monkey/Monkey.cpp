@@ -168,7 +168,8 @@ private:
             for (const char* balance : kBalances) {
                 const double before = beforeRestart_[balance];
                 const double after = player[balance];
-                if (after < before) fault(fmt::format("{} went from {} to {} across a restart", balance, before, after));
+                if (after < before)
+                    fault(fmt::format("{} went from {} to {} across a restart", balance, before, after));
             }
             beforeRestart_ = nullptr;
         }

@@ -112,7 +112,8 @@ Routine PlayfabLogger::NewSeason() {
         if (gone || !home || !checker()) continue;
 
         checker()->GivePlayerReward();
-        co_await until([checker] { return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking; });
+        co_await until(
+            [checker] { return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking; });
         // Without an answer the season waits for the next login, which asks again.
         if (PlayfabRewardsChecker::PlayerRewardPayment == Payment::Failed) co_return;
         if (!home || PlayfabRewardsChecker::PlayerRewardPayment == Payment::Asking) continue;

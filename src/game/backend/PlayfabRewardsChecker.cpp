@@ -231,8 +231,8 @@ void PlayfabRewardsChecker::GivePlayerReward() {
     };
     // Kept from the first claim on, so that a claim whose answer was lost is granted again.
     if (!isValidSecret(prefs().getString(kClaimKey))) prefs().setString(kClaimKey, randomSecret());
-    backend().claimSeasonReward({.season = season - 1, .claim = prefs().getString(kClaimKey)},
-                                guarded(this, paid), guarded(this, failed));
+    backend().claimSeasonReward({.season = season - 1, .claim = prefs().getString(kClaimKey)}, guarded(this, paid),
+                                guarded(this, failed));
 }
 
 void PlayfabRewardsChecker::showPlayerReward() const {

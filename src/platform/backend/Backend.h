@@ -40,8 +40,7 @@ public:
     void getLeaderboardAroundPlayer(const call::GetLeaderboardAroundPlayer& query, OnAnswer<Leaderboard> onBoard,
                                     OnError onError);
 
-    void claimSeasonReward(const call::ClaimSeasonReward& claim, OnAnswer<SeasonRewardClaim> onAnswer,
-                           OnError onError);
+    void claimSeasonReward(const call::ClaimSeasonReward& claim, OnAnswer<SeasonRewardClaim> onAnswer, OnError onError);
 
 private:
     OnAnswer<LoginResult> keepingSession(OnAnswer<LoginResult> onLogin);
