@@ -27,6 +27,8 @@ int storedOnlineTeam() {
     return gameManager().dataMundial.keyPlayerOnline;
 }
 
+PlayfabRewardsChecker* checker() { return PlayfabRewardsChecker::Instance.get(); }
+
 } // namespace
 
 int daysLeftInSeason(double secondsLeft) { return static_cast<int>(secondsLeft / kSecondsPerDay) + 1; }
@@ -93,10 +95,9 @@ Routine PlayfabLogger::NewSeason() {
             return gone || !window->activeSelf();
         });
     };
-    const auto checker = [] { return PlayfabRewardsChecker::Instance.get(); };
     while (PlayfabRewardsChecker::MyPrevScore >= 1) {
         gone = false;
-        co_await until([checker] {
+        co_await until([] {
             const MundialOnlineHome* home = MundialOnlineHome::Instance.get();
             return home && home->object().activeInHierarchy() && checker() && checker()->HasItsVerdicts();
         });
@@ -112,8 +113,7 @@ Routine PlayfabLogger::NewSeason() {
         if (gone || !home || !checker()) continue;
 
         checker()->GivePlayerReward();
-        co_await until(
-            [checker] { return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking; });
+        co_await until([] { return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking; });
         // Without an answer the season waits for the next login, which asks again.
         if (PlayfabRewardsChecker::PlayerRewardPayment == Payment::Failed) co_return;
         if (!home || PlayfabRewardsChecker::PlayerRewardPayment == Payment::Asking) continue;
