@@ -175,6 +175,20 @@ TEST(Balances, FitAtAnyCountTheShopCanGive) {
         }
         if (const char* folder = std::getenv("TOPCORNER_SHOTS"))
             game.run("shot {}/balances-{}.png", folder, counts.heartsShown);
+        game.kill();
+
+        // And the fireballs' badge on the pitch.
+        TestGame level{data, {"--level", "3"}};
+        level.run("until 10 ready");
+        level.run("wait 1");
+        const Json pitch = level.ask("ui");
+        for (const Json& text : pitch["texts"]) {
+            const std::string path = text["path"];
+            if (path.find("Fireball") == std::string::npos) continue;
+            EXPECT_TRUE(text["fits"].get<bool>()) << path << " \"" << text["text"].get<std::string>() << '"';
+        }
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS"))
+            level.run("shot {}/fireballs-{}.png", folder, counts.heartsShown);
     }
 }
 

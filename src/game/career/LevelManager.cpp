@@ -11,6 +11,7 @@
 #include "game/career/level/ScoreBar.h"
 #include "game/career/tutorial/TutorialScript.h"
 #include "game/core/DataSaver.h"
+#include "game/home/menus/TopBarControl.h"
 #include "game/home/wardrobe/CustomizationManager.h"
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
@@ -142,7 +143,7 @@ void LevelManager::update() {
     if (Timer && !gameDone && !Paused) currShoots = std::max(currShoots - Time::delta(), 0.0F);
     if (scoreBar) scoreBar->showCount(static_cast<int>(currShoots));
     // Videos, the shop and the tutorial all change the stock.
-    if (superShotsText) superShotsText->text = std::to_string(static_cast<int>(DataSaver::instance->superShots));
+    if (superShotsText) superShotsText->text = balanceText(static_cast<int>(DataSaver::instance->superShots));
 }
 
 void LevelManager::GameReset() {

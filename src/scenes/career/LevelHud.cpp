@@ -58,7 +58,8 @@ Button& addFireballButton(Object& canvas, LevelManager& level, const Pitch& pitc
     makeRoomForBanner(button.object());
     kit::playWhenShown(button.object(), kit::popIn());
     level.superShotsText = kit::badge(button.object(), "", kit::kInk);
-    rectOf(*level.superShotsText->object().parent()).setPlace(place::topRight({-7, -7}, {26, 24}));
+    // Room for the five characters of the longest count.
+    rectOf(*level.superShotsText->object().parent()).setPlace(place::topRight({-7, -7}, {38, 24}));
 
     pitch.ball.SuperShot = button.object();
     // Each turn shows it where a fireball can be used: not for the boxes, a shoot-out or the tutorial.

@@ -129,7 +129,7 @@ void Purchaser::ProcessPurchase(const Product& product) {
 void Purchaser::UpdateFireballsText() {
     const auto& level = LevelManager::Instance;
     if (level && level->superShotsText)
-        level->superShotsText->text = fmt::format("{}", DataSaver::instance->superShots);
+        level->superShotsText->text = balanceText(static_cast<int>(DataSaver::instance->superShots));
 }
 
 void AutoPricer::start() { object().require<Text>().text = Purchaser::FetchingPrices(productIDandroid); }
