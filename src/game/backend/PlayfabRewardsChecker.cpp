@@ -197,6 +197,7 @@ void PlayfabRewardsChecker::GiveCountryReward(bool ShowPopUp) {
 }
 
 void PlayfabRewardsChecker::GivePlayerReward() {
+    PlayerRewardPayment = Payment::Unasked;
     if (!PlayerReward || !account() || !DataSaver::instance) return;
     const int season = account()->ScoreVersion;
     // The window may have been open when the game was closed: the next run shows it again, but pays nothing.
