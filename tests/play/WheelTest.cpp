@@ -3,6 +3,7 @@
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
+#include "support/ThreeStars.h"
 
 #include <gmock/gmock.h>
 
@@ -135,10 +136,7 @@ TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
 
         // Midnight passes while the game is in the background: tomorrow's shot is open.
         game.run("background 43200");
-        // Back from a level, the map offers the next one.
-        game.run("until 5 shown LevelDetails/Panel/Close");
-        game.tap("LevelDetails/Panel/Close");
-        game.tap("Tabs/Menu");
+        // Back from the wheel, the hub offers it again.
         game.run("wait 1");
         game.tap("Hub/Shortcuts/DailyShot");
         enterTheWheel(game);
@@ -234,6 +232,53 @@ TEST_F(Wheels, ALosingStopBuysAnotherSpinWithAVideoAndClosesEmptyHanded) {
     game.run("until 4 shown Result/Panel/Collect");
     game.run("wait 1");
     EXPECT_EQ(balancesOf(game) - before, Balances{.diamonds = prize});
+}
+
+TEST_F(Wheels, AfterTheDaysShotIsWonTheHomeButtonLosesItsMarkAndTheNextLevelStillFillsTheChest) {
+    SaveClass save = careerSave(1, 3);
+    save.savedAllStars = 3;
+    writeSave(data, save);
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    EXPECT_TRUE(game.shows("Shortcuts/DailyShot/Badge"));
+    enterTheWheel(game);
+    kickAtTheWheel(game);
+    game.tap("DailyWheel/Exit");
+    passAdsUntil(game, "scene Home");
+    game.run("wait 2");
+    EXPECT_FALSE(game.shows("Shortcuts/DailyShot/Badge")) << "today's shot is taken";
+
+    // A level after the wheel brings the player back to the map, where its three stars open the chest.
+    game.tap("Hub/Career");
+    game.run("wait 1");
+    if (!game.ask("until 1 shown LevelDetails/Panel/Foot/Play")["ok"]) game.tap("Level (2)");
+    game.tap("LevelDetails/Panel/Foot/Play");
+    passAdsUntil(game, "ready");
+    winWithThreeStarsAndComeHome(game);
+    EXPECT_FALSE(game.shows("Hub/Career"));
+    game.run("until 8 shown Opening/Collect");
+    EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
+    EXPECT_FALSE(game.shows("Shortcuts/DailyShot/Badge"));
+}
+
+TEST_F(Wheels, TheAfterLevelWheelWaitsForTheResultToBeCounted) {
+    writeSave(data, careerSave(14));
+    TestGame game{data, {"--level", "4", "--seed", "1"}};
+    ScriptedPlayer player{game, {.error = 0}};
+    while (!game.state()["level"]["gameDone"]) {
+        player.kickWell();
+        game.ask("until 6 ready");
+    }
+    game.run("until 12 shown Result/Panel/Coins/Value");
+    std::string counted;
+    while (!game.shows("PrizeWheel/Wheel")) {
+        counted = game.text("Result/Panel/Coins/Value");
+        game.run("wait 0.05");
+    }
+    game.run("until 12 shown PrizeWheel/Buttons/Collect");
+    game.tap("PrizeWheel/Buttons/Collect");
+    game.run("until 6 shown Result/Panel/Collect");
+    EXPECT_EQ(counted, game.text("Result/Panel/Coins/Value")) << "every chest's coins had landed";
 }
 
 TEST_F(Wheels, TheDailyWheelIsBigEnoughToReadFromTheSpot) {

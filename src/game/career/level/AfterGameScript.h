@@ -74,6 +74,8 @@ private:
     void UpdateTexts() const;
 
     float totalRecivedCoins = 0;
+    /// The chests' coins that have yet to reach the window's counter.
+    int coinsInFlight_ = 0;
     RoutineHandle paying, doubling;
     bool doubled = false;
     bool leaving = false;
