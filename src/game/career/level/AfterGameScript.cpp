@@ -106,16 +106,17 @@ Routine AfterGameScript::AfterLevel() {
     if (lit == kMaxStars && spinWheel && LevelManager::LevelInt > 0) {
         // The wheel covers the result: let the third star settle and the chests' coins reach the counter first.
         const double giveUpAt = Time::now() + kLongestCoinWait;
-        co_await until([this, giveUpAt] {
-            const bool starsStill = std::ranges::none_of(
-                star, [](const Ref<Image>& lit) { return lit->object().require<Animation>().isPlaying(); });
-            return (coinsInFlight_ == 0 && starsStill) || Time::now() > giveUpAt;
-        });
+        co_await until([this, giveUpAt] { return (coinsInFlight_ == 0 && starsStill()) || Time::now() > giveUpAt; });
         co_await seconds(kResultReadingSeconds);
         spinWheel();
     } else {
         showEndButtons();
     }
+}
+
+bool AfterGameScript::starsStill() const {
+    return std::ranges::none_of(star,
+                                [](const Ref<Image>& lit) { return lit->object().require<Animation>().isPlaying(); });
 }
 
 Routine AfterGameScript::awardStar(int index) {

@@ -63,6 +63,8 @@ private:
     Routine SubstractHearts();
     Routine AfterLevel();
     Routine awardStar(int index);
+    /// None of the stars is still popping in.
+    bool starsStill() const;
     Routine Collect(int chestNumber, int rewAmount);
     Routine Duplicate();
     Routine PrepareToLoad(bool home);
