@@ -281,6 +281,36 @@ TEST_F(Wheels, TheAfterLevelWheelWaitsForTheResultToBeCounted) {
     EXPECT_EQ(counted, game.text("Result/Panel/Coins/Value")) << "every chest's coins had landed";
 }
 
+TEST_F(Wheels, AMissSaysSoAndAStraightSwipeAtTheWheelReachesIt) {
+    writeSave(data, careerSave(14));
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    EXPECT_TRUE(game.shows("DailyShot/Panel/Wheel/Prize0/Icon")) << "the popup shows what can be won";
+    enterTheWheel(game);
+    ScriptedPlayer{game}.kickWide();
+    game.run("until 4 shown MissBanner");
+
+    // As a player would: from the ball straight at the middle of the wheel.
+    game.run("until 8 ready");
+    const Json state = game.state();
+    const Json wheel = state["targets"]["wheels"].at(0);
+    const Json ball = state["ball"]["position"];
+    const Json from = game.run("project {} {} {}", ball[0].get<float>(), ball[1].get<float>(), ball[2].get<float>());
+    const Json to = game.run("project {} {} {}", wheel[0].get<float>(), wheel[1].get<float>(), wheel[2].get<float>());
+    const float x0 = from["point"][0], y0 = from["point"][1], x1 = to["point"][0], y1 = to["point"][1];
+    game.run("swipe 0.25 {} {} {} {} {} {}", x0, y0, (x0 + x1) / 2, (y0 + y1) / 2, x1, y1);
+    double height = 0;
+    for (int step = 0; step < 100; ++step) {
+        const Json position = game.state()["ball"]["position"];
+        if (position[2].get<double>() >= wheel[2].get<double>() - 0.3) {
+            height = position[1];
+            break;
+        }
+        game.run("wait 0.02");
+    }
+    EXPECT_NEAR(height, wheel[1].get<double>(), 0.6) << "it meets the wheel near its middle";
+}
+
 TEST_F(Wheels, TheDailyWheelIsBigEnoughToReadFromTheSpot) {
     writeSave(data, careerSave(14));
     TestGame game{data, on("2030-03-10")};

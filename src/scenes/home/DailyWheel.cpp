@@ -47,7 +47,7 @@ const std::array<Segment, 8> kSegments{{
     {Currency::Diamonds, 15, Color::hex(0x38B6F5)},
 }};
 
-/// Big enough that its prizes read from the spot, forty metres off.
+/// Big enough that its prizes read from the spot, thirty metres off.
 constexpr float kDiscRadius = 1.25F;
 /// He holds it in front of him by its rim, at his waist: a straight kick from the spot, which peaks at about 2.6 m
 /// there, then meets the wheel's middle.
@@ -94,13 +94,14 @@ MotionPtr idleClip() {
     return keys.at(1.8F).stance(hold).clip();
 }
 
-/// Half a second of shuffling to his left, which the wheel's travel carries.
+/// A quick shuffle to his left, which the wheel's travel carries: about a metre, less than the wheel's radius, so that
+/// a ball aimed at its middle still finds it after a step.
 KeyPoses stepKeys() {
     const Stance hold = holding();
     KeyPoses keys{hold};
-    keys.at(0.12F).hips({-0.03F, 0.92F, 0}).leftFoot({-0.3F, 0.1F, 0}, {0, -9, 0}).plantedRight();
-    keys.at(0.25F).hips({0, 0.95F, 0}).leftFoot({-0.24F, 0, 0}, {0, -9, 0}).rightFoot({0.02F, 0.08F, 0}, {0, 9, 0});
-    keys.at(0.5F).stance(hold);
+    keys.at(0.08F).hips({-0.03F, 0.92F, 0}).leftFoot({-0.3F, 0.1F, 0}, {0, -9, 0}).plantedRight();
+    keys.at(0.16F).hips({0, 0.95F, 0}).leftFoot({-0.24F, 0, 0}, {0, -9, 0}).rightFoot({0.02F, 0.08F, 0}, {0, 9, 0});
+    keys.at(0.3F).stance(hold);
     return keys;
 }
 
@@ -230,7 +231,7 @@ Object& addCarrier(World& world, const Pitch& pitch, RuletaLevel& wheel) {
     Object& content = world.create("DailyWheel", {0, 0, kWalkZ});
     Object& man = content.addChild("Carrier");
     man.setLocalEuler({0, 180, 0});
-    // Forty metres away, he needs no close look.
+    // Thirty metres away, he needs no close look.
     addFootballer(man, pitch.kickerOutfit, FigureBuild::Light);
     man.add<Animator>(carrierController());
     addDisc(content, wheel);
