@@ -77,6 +77,11 @@ protected:
 
     static std::string collectCaption(Playtest& game) { return game.text("PrizeWheel/Buttons/Collect/Face/Label"); }
 
+    /// Where to look at it, when the developer asks for pictures.
+    static void picture(Playtest& game, const std::string& name) {
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/{}.png", folder, name);
+    }
+
     ScratchFolder data;
 };
 
@@ -247,6 +252,7 @@ TEST_F(Wheels, AfterTheDaysShotIsWonTheHomeButtonLosesItsMarkAndTheNextLevelStil
     passAdsUntil(game, "scene Home");
     game.run("wait 2");
     EXPECT_FALSE(game.shows("Shortcuts/DailyShot/Badge")) << "today's shot is taken";
+    picture(game, "hub-after-the-daily-shot");
 
     // A level after the wheel brings the player back to the map, where its three stars open the chest.
     game.tap("Hub/Career");
@@ -257,6 +263,8 @@ TEST_F(Wheels, AfterTheDaysShotIsWonTheHomeButtonLosesItsMarkAndTheNextLevelStil
     winWithThreeStarsAndComeHome(game);
     EXPECT_FALSE(game.shows("Hub/Career"));
     game.run("until 8 shown Opening/Collect");
+    game.run("wait 1.5");
+    picture(game, "chest-after-a-level-after-the-daily-shot");
     EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
     EXPECT_FALSE(game.shows("Shortcuts/DailyShot/Badge"));
 }
@@ -270,11 +278,22 @@ TEST_F(Wheels, TheAfterLevelWheelWaitsForTheResultToBeCounted) {
         game.ask("until 6 ready");
     }
     game.run("until 12 shown Result/Panel/Coins/Value");
+    // When the counter last moved, until the wheel comes over the window.
     std::string counted;
+    double countedAt = 0;
+    double now = 0;
     while (!game.shows("PrizeWheel/Wheel")) {
-        counted = game.text("Result/Panel/Coins/Value");
+        now = game.state()["time"];
+        if (const std::string shown = game.text("Result/Panel/Coins/Value"); shown != counted) {
+            counted = shown;
+            countedAt = now;
+        }
+        picture(game, "result-before-the-wheel");
         game.run("wait 0.05");
     }
+    game.run("wait 0.1");
+    picture(game, "result-as-the-wheel-comes");
+    EXPECT_GE(now - countedAt, 0.5) << "the whole result was there to read";
     game.run("until 12 shown PrizeWheel/Buttons/Collect");
     game.tap("PrizeWheel/Buttons/Collect");
     game.run("until 6 shown Result/Panel/Collect");

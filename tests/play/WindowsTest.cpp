@@ -138,6 +138,7 @@ TEST_P(Windows, TheTenthVisitHomeInARunOffersFireballs) {
     }
     // It waits for the next level's window, which the visit opened first.
     game.run("wait 2");
+    look(game, named("tenth-visit-next-level"));
     EXPECT_FALSE(game.shows("HomeFireballOffer/Turn/Window/Panel"));
     game.tap("LevelDetails/Panel/Close");
     game.run("wait 2");
