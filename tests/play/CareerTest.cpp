@@ -368,7 +368,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(labels["Level (15)"], "");
     EXPECT_THAT(labels["Career"], testing::HasSubstr("13"));
 
-    // Training costs nothing.
+    // Training costs nothing. The game closes first, for it saves as it goes.
+    game.reset();
     writeSave(data, save);
     start({"--offline", "--scene", "Home"});
     game->run("wait 4");

@@ -357,6 +357,7 @@ TEST_F(OnlineTogether, GivingUpLosesTheMatchLeavesTheRoomAndHandsTheRivalTheWinA
 
     ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft")) << host->game->log();
     host->game->run("wait 2");
+    if (const char* folder = std::getenv("ONLINE_SHOTS")) host->game->run("shot {}/rival-gave-up.png", folder);
     EXPECT_EQ(host->coins(), 3500);
     EXPECT_THAT(eventsStarting(host->data, "Win_"), testing::ElementsAre("Win_Against_Player"));
 }

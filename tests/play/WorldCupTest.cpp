@@ -201,6 +201,8 @@ TEST_F(WorldCup, AGameClosedOnTheWayHomeComesBackToTheResultAndAppliesItOnce) {
         restart();
         const std::string window = givenUp ? "AfterGameLose" : "AfterGameWin";
         await("shown " + window);
+        game->run("wait 1");
+        picture(givenUp ? "given-up-again" : "won-again");
         EXPECT_EQ(cup().jornada, 1) << "nothing is applied before the result is seen again";
         goHome(window);
         EXPECT_EQ(cup().PlayerGroupResults.at(6), givenUp ? "300 - 0" : "100 - 300");
@@ -325,6 +327,8 @@ TEST_F(WorldCup, AGameClosedAtTheChestKeepsWhatItPaidAndNeverOffersTheFinalAgain
     restart();
     openPanel();
     await("shown PopUpGanador");
+    game->run("wait 1");
+    picture("chest-again");
     EXPECT_EQ(balancesOf(*game), unpaid);
     EXPECT_EQ(cup().phase(), CupPhase::Final);
     game->ask("tap Buttons/Play");
