@@ -90,8 +90,7 @@ void LevelManager::PauseLoadHome() {
 
 bool LevelManager::FireballArmed() {
     // Without a player the fireball costs nothing (a pitch on its own).
-    return SuperShoot && DataSaver::instance && Shoot::share && !Shoot::share->IsShoot() &&
-           !Shoot::share->inTutorial();
+    return SuperShoot && DataSaver::instance && Shoot::share && !Shoot::share->IsShoot() && !Shoot::share->inTutorial();
 }
 
 void LevelManager::SettleFireball() {
