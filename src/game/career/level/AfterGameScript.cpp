@@ -53,6 +53,7 @@ std::vector<int> coinLoads(float total) {
 void AfterGameScript::OpenWindow() {
     if (object().activeSelf()) return;
     LevelManager::gameDone = true;
+    LevelManager::SettleFireball();
     Time::setScale(1);
     const bool training = LevelManager::LevelInt == 0;
     levelCompletedText->text = localized(training ? "Map.Training" : "Result.Complete");
