@@ -68,18 +68,9 @@ struct RewardWindow {
     double watchSeconds = 0;
     /// Before each tap, as long as a player looks at the window.
     double pause = 0.4;
-    /// A fault that is being mended elsewhere: what the row finds is told, and does not fail the test.
-    const char* mendedElsewhere = nullptr;
 };
 
-/// Reports what a kill would lose: as a failure, or as a note for a row whose mend is on its way.
-void lost(const RewardWindow& row, const std::string& what) {
-    if (!row.mendedElsewhere) {
-        ADD_FAILURE() << row.name << ": " << what;
-    } else {
-        fmt::print("{} ({}): {}\n", row.name, row.mendedElsewhere, what);
-    }
-}
+void lost(const RewardWindow& row, const std::string& what) { ADD_FAILURE() << row.name << ": " << what; }
 
 /// Frame by frame, until `condition` holds or `seconds` have passed: what the game has credited is on the disk.
 /// Answers the number of frames watched.
@@ -222,9 +213,10 @@ TEST(Earnings, AKillAtAnyMomentFromTheFirstCollectToTheNextSceneKeepsEveryCredit
                  game.tap("AfterGameWin/Panel/Continue", 30);
                  passAdsUntil(game, "scene Home");
              },
+         // The chest opens for each currency in turn, and takes no touch until it has.
          .taps = {"PopUpGanador/Panel/Collect", "PopUpGanador/Panel/Collect"},
-         .watchSeconds = 4,
-         .mendedElsewhere = "the chest's own save is being mended"},
+         .watchSeconds = 5,
+         .pause = 4.5},
         {.name = "the challenge",
          .prepare =
              [](const ScratchFolder& data) {

@@ -236,10 +236,8 @@ TEST_F(SeasonEnded, TwoDevicesOfOneAccountThatOpenTheWindowsTogetherArePaidOnce)
     EXPECT_EQ(balancesOf(*game) - before, (Balances{.diamonds = 3000, .hearts = 50, .fireballs = 10}));
     EXPECT_EQ(balancesOf(*second), before);
 
-    // The paid copy goes to the cloud, and the other device takes it: it carries the payment, and adds none.
-    game.reset();
-    launch();
-    keepCopy(*game, "KeepLocal");
+    // The paid copy goes to the cloud last, and the other device takes it: it carries the payment, and adds none.
+    second.reset();
     game.reset();
     second.emplace(other, std::vector<std::string>{"--server", server.url()});
     passAdsUntil(*second, "scene Home");
