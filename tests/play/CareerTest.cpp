@@ -277,7 +277,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(player["hearts"], player["maxHearts"]);
     EXPECT_THAT(player["passedLevelsStars"][0],
                 testing::ElementsAreArray({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}));
-    // The checkpoint is played again from its first level, and no level beyond it is open.
+    // The checkpoint is played again from its first level; the emptied levels after it stay locked, and the next
+    // level after the list stays open.
     std::map<std::string, std::string> labels;
     game->run("until 3 shown Hub/Career");
     game->run("wait 0.5");
@@ -288,7 +289,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     }
     EXPECT_EQ(labels["Level (13)"], "13");
     EXPECT_EQ(labels["Level (14)"], "");
-    EXPECT_EQ(labels["Level (15)"], "");
+    EXPECT_EQ(labels["Level (15)"], "15");
+    EXPECT_EQ(labels["Level (16)"], "");
     EXPECT_THAT(labels["Career"], testing::HasSubstr("13"));
 
     // Training costs nothing.
