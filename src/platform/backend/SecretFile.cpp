@@ -32,4 +32,14 @@ std::string randomSecret() {
     return hex;
 }
 
+std::string publicDigest(std::string_view secret) {
+    if (sodium_init() < 0) throw FatalError{"The digest cannot be worked out"};
+    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
+                       secret.size(), nullptr, 0);
+    std::string hex(2 * digest.size(), '\0');
+    sodium_bin2hex(hex.data(), hex.size() + 1, digest.data(), digest.size());
+    return hex;
+}
+
 } // namespace tc
