@@ -36,8 +36,7 @@ protected:
 
 TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     writeSave(data, oneStarShortOfTheChest());
-    const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
-    TestGame game{data, {"--level", "3", "--settings", settings}};
+    TestGame game{data, {"--level", "3"}};
     winWithThreeStarsAndComeHome(game);
 
     // The first of three stars fills the chest. Collecting at once must not strand the other two.
@@ -62,7 +61,8 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     game.run("until 1 shown LevelDetails");
     EXPECT_EQ(balancesOf(game) - before, (Balances{.diamonds = 10}));
     EXPECT_EQ(readSave(data).diamonds, before.diamonds + 10);
-    EXPECT_THAT(game.log(), HasSubstr("market://details?id=example.topcorner"));
+    // With no store set, the rating leads to the game's entry in the software centre.
+    EXPECT_THAT(game.log(), HasSubstr("appstream://org.topcorner.TopCorner"));
 }
 
 TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {

@@ -4,13 +4,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Settings.h"
+#include "platform/Version.h"
 #include "platform/device/Device.h"
 
 namespace tc {
 
 std::string RateUsScript::gameUrl() {
     if (!settings().storePage.empty()) return settings().storePage;
-    return settings().packageId.empty() ? "" : "market://details?id=" + settings().packageId;
+    if (!settings().packageId.empty()) return "market://details?id=" + settings().packageId;
+    // On the desktop the game's page is its entry in the software centre.
+    return std::string{"appstream://"} + applicationId();
 }
 
 void RateUsScript::ClickedYes() { device().openUrl(gameUrl()); }
