@@ -129,6 +129,8 @@ public:
     void PauseLoadHome();
     /// Opens or closes the pause menu.
     void PauseGame() const;
+    /// The continue offer is turned down: the stars' points on the bar swell once, as the result comes.
+    void ClickOnNo() const;
 
 private:
     void awake() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/home/ads/MacroAdsManager.h"
 #include "platform/Settings.h"
 #include "platform/Version.h"
 #include "platform/device/Device.h"
@@ -16,7 +17,10 @@ std::string RateUsScript::gameUrl() {
     return std::string{"appstream://"} + applicationId();
 }
 
-void RateUsScript::ClickedYes() { device().openUrl(gameUrl()); }
+void RateUsScript::ClickedYes() {
+    MacroAdsManager::LeavingForAPage();
+    device().openUrl(gameUrl());
+}
 
 void CrossPromoScript::start() {
     std::erase_if(games, [](const Game& game) { return game.link.empty(); });
@@ -28,6 +32,7 @@ void CrossPromoScript::start() {
 }
 
 void CrossPromoScript::OnClickPlay() const {
+    MacroAdsManager::LeavingForAPage();
     device().openUrl(games.at(gameToShow).link);
     OnClickQuit();
 }
