@@ -1,4 +1,5 @@
 #include "client/ScriptedPlayer.h"
+#include "game/career/LevelTable.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
@@ -303,6 +304,33 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     passAdsUntil(*game, "ready");
     EXPECT_EQ(level()["LevelInt"], 0);
     EXPECT_EQ(saved()["hearts"], 0);
+}
+
+TEST_F(Career, TheChallengesOpenAtTheFourthLevelAndADeveloperCanPassEveryLevel) {
+    const auto openMap = [this](std::vector<std::string> flags) {
+        start(std::move(flags));
+        game->run("wait 4");
+        declineDailyShot(*game);
+        if (game->shows("Hub/Career")) game->tap("Hub/Career");
+        game->run("wait 1");
+    };
+    for (const int passed : {2, 3}) {
+        writeSave(data, careerSave(passed));
+        openMap({"--offline", "--scene", "Home"});
+        picture(fmt::format("map-after-{}-levels", passed));
+        EXPECT_EQ(game->shows("Levels/Challenges/Locker/Lock"), passed < 3) << passed;
+        EXPECT_EQ(game->ask("tap Levels/Challenges")["ok"], passed >= 3) << passed;
+        EXPECT_FALSE(game->shows("Levels/PassAll")) << "only for developers";
+    }
+
+    writeSave(data, careerSave(2));
+    openMap({"--offline", "--scene", "Home", "--settings", data.write("settings.toml", "developer = true")});
+    picture("map-for-developers");
+    game->tap("Levels/PassAll");
+    game->run("wait 1");
+    const std::vector<int> allWon(kLevelsPerStage + 1, 3);
+    EXPECT_EQ(saved()["passedLevelsStars"][0], Json(allWon));
+    EXPECT_EQ(saved()["passedLevelsStars"][1], Json(allWon));
 }
 
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {
