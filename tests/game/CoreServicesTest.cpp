@@ -220,17 +220,22 @@ TEST(GamePersistentDataTest, StartsOnTheFirstMatchdayAndKeepsEveryValueWithinIts
             EXPECT_EQ(read(profile), each.read) << name << " = " << each.written;
         }
     };
-    check("Coins", [](Profile& p, float v) { p.Coins(static_cast<int>(v)); }, [](const Profile& p) { return p.Coins(); },
-          {{-5, 0}, {0, 0}, {1234, 1234}});
-    check("Jornada", [](Profile& p, float v) { p.Jornada(static_cast<int>(v)); },
-          [](const Profile& p) { return p.Jornada(); }, {{-1, 0}, {38, 38}});
-    check("XSueldo", [](Profile& p, float v) { p.XSueldo(v); }, [](const Profile& p) { return p.XSueldo(); },
-          {{-0.5F, 0}, {1.5F, 1.5F}});
-    check("Entrenador", [](Profile& p, float v) { p.Entrenador(v); }, [](const Profile& p) { return p.Entrenador(); },
-          {{-3, 0}, {42.5F, 42.5F}, {130, 100}});
+    check(
+        "Coins", [](Profile& p, float v) { p.Coins(static_cast<int>(v)); }, [](const Profile& p) { return p.Coins(); },
+        {{-5, 0}, {0, 0}, {1234, 1234}});
+    check(
+        "Jornada", [](Profile& p, float v) { p.Jornada(static_cast<int>(v)); },
+        [](const Profile& p) { return p.Jornada(); }, {{-1, 0}, {38, 38}});
+    check(
+        "XSueldo", [](Profile& p, float v) { p.XSueldo(v); }, [](const Profile& p) { return p.XSueldo(); },
+        {{-0.5F, 0}, {1.5F, 1.5F}});
+    check(
+        "Entrenador", [](Profile& p, float v) { p.Entrenador(v); }, [](const Profile& p) { return p.Entrenador(); },
+        {{-3, 0}, {42.5F, 42.5F}, {130, 100}});
     // Skills are stored as written, from zero up, and read as 100 at most.
-    check("Potencia", [](Profile& p, float v) { p.Potencia(static_cast<int>(v)); },
-          [](const Profile& p) { return p.Potencia(); }, {{-7, 0}, {99, 99}, {150, 100}});
+    check(
+        "Potencia", [](Profile& p, float v) { p.Potencia(static_cast<int>(v)); },
+        [](const Profile& p) { return p.Potencia(); }, {{-7, 0}, {99, 99}, {150, 100}});
 
     Profile leader;
     leader.Entrenador(80);

@@ -6,6 +6,7 @@
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
+#include "game/shooting/keeper/GoalKeeperRootMotion.h"
 
 namespace tc {
 
@@ -67,6 +68,7 @@ void GoalKeeperRecord::lateUpdate() {
 void GoalKeeperRecord::keeperMoves(bool moves) const {
     if (GoalKeeper::share) GoalKeeper::share->setEnabled(moves);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(moves);
+    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = moves;
 }
 
 void GoalKeeperRecord::Replay() {
