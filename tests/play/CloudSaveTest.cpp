@@ -150,8 +150,8 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRew
         ASSERT_TRUE(game.shows(kConflict)) << game.log();
         const int fireballs = balancesOf(game).fireballs;
         keep(game, "KeepLocal", "27", "6");
-        // The account had the social account already.
-        ASSERT_TRUE(game.shows("LoginGift/Panel/Text")) << game.log();
+        // The account had the social account already. The word comes once the home screen is ready behind it.
+        ASSERT_TRUE(game.ask("until 2 shown LoginGift/Panel/Text")["ok"]) << game.log();
         EXPECT_EQ(game.text("LoginGift/Panel/Text"),
                   "You were already registered.\nYou can't receive your reward twice. Sorry!");
         EXPECT_FALSE(game.shows("LoginGift/Panel/Fireballs"));

@@ -76,8 +76,8 @@ TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {
         game.tap("Gift (9)");
         if (patience > 0) game.tap("GiftWindow/Panel/Collect");
         game.run("wait {}", patience);
-        // With no page to be rated on, the sequence goes straight on to the next level.
-        EXPECT_EQ(game.shows("LevelDetails"), patience > 5);
+        // The gift asks for a rating next.
+        EXPECT_EQ(game.shows("RateWindow/Panel"), patience > 5);
         EXPECT_EQ(game.quit(), 0);
         EXPECT_EQ(readSave(data).diamonds, 65) << patience;
     }
@@ -123,6 +123,7 @@ TEST_F(Home, FreeCoinsAndHeartsKeepTimeAcrossTheBackgroundAndRestarts) {
     game.ask("tap ExitWindow/Panel/Quit");
     EXPECT_EQ(game.quit(), 0);
     EXPECT_THAT(data.read("notifications.json"), HasSubstr("Free coins!"));
+    EXPECT_EQ(eventsNamed(data, "fb_mobile_activate_app").size(), 4) << "at each start and each return";
 }
 
 TEST_F(Home, TheHubLeadsToTheModesAndComesBack) {

@@ -8,6 +8,7 @@
 #include "game/career/map/TrainingScript.h"
 #include "game/career/map/TravelItem.h"
 #include "game/core/DataSaver.h"
+#include "game/home/menus/Followers.h"
 #include "game/home/menus/ScrollMapPosition.h"
 #include "platform/Settings.h"
 #include "scenes/career/MapLayout.h"
@@ -79,12 +80,18 @@ void addNextLevelMarks(Object& under, Object& over, LevelSystem& levels) {
             .position({{0, {0, 39, 0}}, {0.55F, {0, 60, 0}, Ease::OutQuad}, {1.1F, {0, 39, 0}, Ease::InQuad}})
             .spin({{0, 0}, {1.1F, -360}})
             .looping());
+    // The ball hops over to a level that opens while the map is up.
+    Object& spot = addRect(over, "NextSpot", map::at({}, {}));
+    auto& hop = marker.add<LerpAnim>();
+    hop.PosToLerp = spot;
+    hop.Speed = 6;
     light.setActive(false);
     marker.setActive(false);
-    levels.onSetUp.subscribe(light, [&light, &marker](int next) {
+    levels.onSetUp.subscribe(light, [&light, &marker, &spot](int next) {
         if (next > kLevelsPerStage) return;
         rectOf(light).setAnchoredPosition(map::levelSpot(next));
-        rectOf(marker).setAnchoredPosition(map::levelSpot(next));
+        rectOf(spot).setAnchoredPosition(map::levelSpot(next));
+        if (!marker.activeSelf()) rectOf(marker).setAnchoredPosition(map::levelSpot(next));
         light.setActive(true);
         marker.setActive(next % kLevelsPerCup != 0);
     });

@@ -1,8 +1,11 @@
 #include "scenes/startup/SplashScene.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "game/backend/FirebaseInitializer.h"
 #include "game/core/Localization.h"
 #include "game/core/TarskSpalshSceneLoader.h"
+#include "game/home/menus/SoundTriggers.h"
 #include "platform/Settings.h"
 #include "scenes/home/ServiceCards.h"
 #include "scenes/kit/Kit.h"
@@ -39,7 +42,7 @@ Vec2 ballAtTime(float time) {
             std::lerp(kTopCorner.y, kInTheNet.y, ease(Ease::OutBounce, drop))};
 }
 
-AnimationClip shotClip() {
+AnimationClip shotClip(SoundSplashManager& chimes) {
     const Curve flight{{kKickTime, 0}, {kGoalTime, 1, Ease::OutQuad}};
     const auto uncover = [](Object& trail, float share) {
         // Once the ball is in, the whole picture shows, glow and all.
@@ -47,6 +50,9 @@ AnimationClip shotClip() {
         setAlpha(trail, share * share);
     };
     AnimationClip clip{"Shot"};
+    // A chime at the kick, in the net and as the ball lies still, each note a little higher than the last.
+    for (const float moment : {kKickTime, kGoalTime, kGoalTime + kDropTime})
+        clip.event(moment, guarded(chimes, [&chimes] { chimes.PlaySound(assets::sound("Sounds/splash")); }));
     clip.on("Trail").track(flight, uncover);
     // The clip's own clock, which the ball's place follows from the kick to its rest in the net.
     const Curve clock{{0, 0}, {kGoalTime + kDropTime, kGoalTime + kDropTime}};
@@ -74,7 +80,8 @@ void addShot(Object& canvas) {
     kit::glow(flash, place::fill(15));
     kit::picture(shot, "Trail", "Splash/trail", place::fill());
     kit::icon(shot, "Ball", "ball", place::centre(kBallFrom, {38, 38}));
-    kit::playWhenShown(shot, shotClip());
+    shot.add<AudioSource>();
+    kit::playWhenShown(shot, shotClip(shot.add<SoundSplashManager>()));
 }
 
 } // namespace
