@@ -86,6 +86,25 @@ TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {
     EXPECT_FALSE(restarted.shows("Gift (9)"));
 }
 
+TEST_F(Home, TheGamesAccountIsTakenUpAgainAtEachLaunchUntilThePlayerSignsOut) {
+    writeSave(data, careerSave(3));
+    const auto flipSwitch = [](Playtest& game) {
+        game.tap("Economy/TopBar/Settings");
+        game.tap("SettingsWindow/Panel/Games");
+        game.run("wait 0.5");
+    };
+    for (const int launch : {1, 2}) {
+        TestGame game{data, at("12:00")};
+        openMap(game);
+        EXPECT_EQ(game.log().find("Games: signed in") != std::string::npos, launch == 2) << launch;
+        flipSwitch(game);
+        EXPECT_EQ(game.state()["prefs"]["GPGSLogged"], launch == 1 ? 1 : 0) << launch;
+    }
+    TestGame game{data, at("12:00")};
+    openMap(game);
+    EXPECT_THAT(game.log(), testing::Not(HasSubstr("Games: signed in")));
+}
+
 TEST_F(Home, FreeCoinsAndHeartsKeepTimeAcrossTheBackgroundAndRestarts) {
     SaveClass save = careerSave(14);
     save.hearts = 3;
