@@ -74,6 +74,7 @@ void GoalKeeperRecord::keeperMoves(bool moves) const {
 void GoalKeeperRecord::Replay() {
     if (!_animatorGK || positionGK.empty()) return;
     keeperMoves(false);
+    _currentState = _animatorGK->stateName();
     _timer = 0;
     _index = 0;
     shouldReplay = true;
