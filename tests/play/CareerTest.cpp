@@ -307,8 +307,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
 }
 
 TEST_F(Career, TheChallengesOpenAtTheFourthLevelAndADeveloperCanPassEveryLevel) {
-    const auto openMap = [this](std::vector<std::string> flags) {
-        start(std::move(flags));
+    const auto openMap = [this](const std::vector<std::string>& flags) {
+        start(flags);
         game->run("wait 4");
         declineDailyShot(*game);
         if (game->shows("Hub/Career")) game->tap("Hub/Career");
