@@ -15,11 +15,8 @@ endforeach()
 add_custom_target(desktop-icons ALL DEPENDS ${icons})
 
 configure_file(${desktop}/app.metainfo.xml.in ${desktop_out}/${TOPCORNER_APP_ID}.metainfo.xml @ONLY)
-# The menu entry names the program by its path, which is known only when it is installed. The copy in the build
-# names the build's own.
-set(bindir ${PROJECT_BINARY_DIR}/bin)
-configure_file(${desktop}/app.desktop.in ${desktop_out}/${TOPCORNER_APP_ID}.desktop @ONLY)
 
+# The menu entry names the program by its path, which is known only when it is installed.
 install(CODE "
     set(bindir \"\${CMAKE_INSTALL_PREFIX}/bin\")
     set(TOPCORNER_APP_ID ${TOPCORNER_APP_ID})
