@@ -131,6 +131,11 @@ public:
     void PauseGame() const;
     /// The continue offer is turned down: the stars' points on the bar swell once, as the result comes.
     void ClickOnNo() const;
+    /// A fireball has been taken from the stock for a kick that has not been taken yet.
+    static bool FireballArmed();
+    /// When the level ends: an armed fireball that was never kicked goes back into the stock, and onto the disk,
+    /// and a kicked one is spent.
+    static void SettleFireball();
 
 private:
     void awake() override;
@@ -142,6 +147,8 @@ private:
     void chooseBallModel() const;
     void setField();
     void showFlames(bool burning) const;
+    /// The World Cup match is lost by the forfeit.
+    static void forfeitMatch();
     void recordResult() const;
     void payHearts() const;
     void Loaderr(const std::string& LevelToLoad);
