@@ -393,6 +393,8 @@ TEST_F(Career, TheChallengesOpenAtTheFourthLevelAndADeveloperCanPassEveryLevel) 
         game->run("wait 1");
     };
     for (const int passed : {2, 3}) {
+        // The last run saves as it closes.
+        game.reset();
         writeSave(data, careerSave(passed));
         openMap({"--offline", "--scene", "Home"});
         picture(fmt::format("map-after-{}-levels", passed));
@@ -401,6 +403,7 @@ TEST_F(Career, TheChallengesOpenAtTheFourthLevelAndADeveloperCanPassEveryLevel) 
         EXPECT_FALSE(game->shows("Levels/PassAll")) << "only for developers";
     }
 
+    game.reset();
     writeSave(data, careerSave(2));
     openMap({"--offline", "--scene", "Home", "--settings", data.write("settings.toml", "developer = true")});
     picture("map-for-developers");
