@@ -107,6 +107,16 @@ TEST_F(KeeperTest, ACaughtBallIsHeldAndTheSpotIsTakenAgain) {
     EXPECT_NEAR(ballPosition().z, -20, 0.01F);
 }
 
+TEST_F(KeeperTest, BackOnHisFeetAfterADiveHeTakesHisSpotAgain) {
+    moveBall(9, -22);
+    const Vec3 spot = keeper().position();
+    keeper().setPosition(spot + Vec3{1.5F, 0, 0});
+    animator().play("get up", 0.9F);
+    runSeconds(0.5F);
+    EXPECT_EQ(animator().stateName(), "idle");
+    EXPECT_LT(glm::distance(keeper().position(), spot), 0.01F);
+}
+
 TEST_F(KeeperTest, HandingControlBackRestoresTheLevelBefore) {
     GoalKeeperLevel& levels = *GoalKeeperLevel::share;
     for (const int level : {4, 12, 7}) levels.setLevel(level);

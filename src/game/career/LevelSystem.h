@@ -71,6 +71,8 @@ public:
     static void LoadTestingLevel();
     /// Every level of both stages passed with three stars, saved and painted.
     void PassAllLevels();
+    /// Kept for the carousel of house ads on the map, which this build does without.
+    static void ShowCarruselAd() {}
 
 private:
     void start() override;

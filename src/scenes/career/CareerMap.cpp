@@ -159,6 +159,8 @@ void addDeveloperButtons(Object& map, LevelSystem& levels) {
         .onClick(&LevelSystem::LoadTestingLevel);
     addSideButton(map, "PassAll", "crown", kit::literal("Pass all"), -258, kit::kGrey)
         .onClick(levels, &LevelSystem::PassAllLevels);
+    addSideButton(map, "CarouselAd", "video", kit::literal("Carousel"), -318, kit::kGrey)
+        .onClick(&LevelSystem::ShowCarruselAd);
 }
 
 Object& addHeartsHint(Object& map) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "scenes/kit/Buttons.h"
 
 namespace tc {
@@ -30,6 +31,8 @@ BottomPanel addBottomPanel(Object& canvas);
 void addCoinBadge(Button& button);
 
 /// A bulb and a tip, which changes each time it is shown.
-void addTip(Object& parent, const Place& where);
+Object& addTip(Object& parent, const Place& where);
+/// The tip's entrance, which cues `opened` as it begins, as a window's opening cues its sound.
+AnimationClip tipOpening(std::function<void()> opened);
 
 } // namespace tc

@@ -46,7 +46,7 @@ public:
 
     /// Stands him up, in his place for the next kick.
     void reset();
-    /// For an event at the end of a clip that should leave him standing ready.
+    /// For the cue at the end of a clip that should leave him standing ready.
     void onAnimEnd_Idle() { reset(); }
     void placeGK();
     void GoalKeeperSave(bool hasBall);
