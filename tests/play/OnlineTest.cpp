@@ -392,10 +392,11 @@ TEST_F(OnlineTogether, ARivalWhoGoesBetweenTheExchangeAndTheMatchHandsTheOtherTh
     }
     ASSERT_FALSE(host->game->shows("PopUpBusqueda/Panel/Cancel"));
     guest->game->kill();
-    // Long enough for the server to miss him, while the host's game stands still before the match.
+    // Long enough, as a rule, for the server to miss him while the host's game stands still before the match. On a
+    // busy machine the word may come once the match has begun, and then the host is told there.
     std::this_thread::sleep_for(std::chrono::seconds{6});
     passAdsUntil(*host->game, "scene LevelMundialOnline");
-    host->game->run("until 5 shown AfterGameWin/Panel/Notes/RivalLeft");
+    ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft")) << host->game->log();
     host->game->run("wait 2");
     EXPECT_EQ(host->coins(), 3500);
 }
