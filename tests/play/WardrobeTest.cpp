@@ -101,7 +101,7 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
 
     TestGame level{data, {"--level", "3"}};
     level.run("until 10 ready");
-    picture(level, "kick");
+    picture(level, "kicker");
     const Json kicker = level.run("kicker");
     EXPECT_EQ(kicker["shirt"], 5) << "the shirt bought, not the one tried on last";
     EXPECT_EQ(kicker["shorts"], 0);
