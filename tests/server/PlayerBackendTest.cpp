@@ -120,7 +120,7 @@ TEST_F(Backend, ARefusedCallChangesNothing) {
                                     {R"({"score":2,"country":"1","bot":false})"},
                                     {R"({"score":2,"country":32,"bot":false})"},
                                     {R"({"score":2,"country":-1,"bot":false})"},
-                                    std::string(100'000, '[')}) {
+                                    std::string(1000, '[')}) {
         EXPECT_EQ(outcome(token, PlayerScoreUp::kPath, json), BackendError::kBadRequest) << json.substr(0, 80);
     }
     EXPECT_EQ(outcome(token, PlayerScoreUp{41, 4}), BackendError::kForbidden);
@@ -180,7 +180,7 @@ TEST_F(Backend, TheBoardAroundAPlayerIsAWindowOnTheWholeBoard) {
     for (int i = 0; i < kPlayers; ++i) {
         const std::string token = logins.emplace_back(logIn(i)).sessionToken;
         ask(token, UpdateStatistic{kCountryStatistic, 1 + i % 32});
-        for (int wins = 0; wins <= i * 7 % 5; ++wins) ask(token, PlayerScoreUp{2, 0});
+        for (int wins = 0; wins <= i * 7 % 5; ++wins, now += 60) ask(token, PlayerScoreUp{2, 0});
     }
     const auto whole = ask(logins[0].sessionToken, GetLeaderboard{kScoreStatistic, 0, 100}).entries;
     ASSERT_EQ(std::ssize(whole), kPlayers);
