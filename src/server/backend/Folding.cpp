@@ -3,7 +3,13 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
+
+#include <fmt/core.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace tc {
 
@@ -24,15 +30,43 @@ bool hasVisibleLetter(std::string_view name) {
     return false;
 }
 
-std::string foldedName(std::string_view name) {
+namespace {
+
+void require(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error{fmt::format("Unicode's tables fail: {}", u_errorName(status))};
+}
+
+icu::UnicodeString folded(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error{"Unicode's tables are missing"};
+    require(status);
+    icu::UnicodeString result = folding->normalize(text, status);
+    require(status);
+    return result;
+}
+
+/// The checker only reads once it is made, and any thread may use it.
+const USpoofChecker& lookalikes() {
+    static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> made{uspoof_open(&status), uspoof_close};
+        require(status);
+        return made;
+    }();
+    return *checker;
+}
+
+} // namespace
+
+std::string foldedName(std::string_view name) {
     const icu::UnicodeString text =
         icu::UnicodeString::fromUTF8(icu::StringPiece{name.data(), static_cast<std::int32_t>(name.size())});
-    const icu::UnicodeString folded = folding->normalize(text, status);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&lookalikes(), 0, folded(text), skeleton, &status);
+    require(status);
     std::string bytes;
-    if (U_SUCCESS(status)) folded.toUTF8String(bytes);
+    folded(skeleton).toUTF8String(bytes);
     return bytes;
 }
 

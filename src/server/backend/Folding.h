@@ -9,7 +9,8 @@ namespace tc {
 
 /// Whether the valid UTF-8 `name` has a letter that is drawn: not a space, a joiner, a mark on nothing or a filler.
 bool hasVisibleLetter(std::string_view name);
-/// Compatibility forms composed, and case folded, so "Ａlice", "alice" and "ALICE" meet. Empty for invalid UTF-8.
+/// Compatibility forms composed and case folded, so that "Ａlice", "alice" and "ALICE" meet; and letters of other
+/// scripts that are drawn alike taken as one, so that "Аlice" with a Cyrillic А meets them too.
 std::string foldedName(std::string_view name);
 
 } // namespace tc
