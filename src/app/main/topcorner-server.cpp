@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     commandLine.number("--connections-per-address", options.connectionsPerAddress, 1, PacketHost::kMaxPeers,
                        "Connections of each kind from one address (64)");
     commandLine.number("--connections", options.connections, 1, kMost, "HTTP connections at once (16000)");
+    int idleSeconds = options.idleMilliseconds / 1000;
+    commandLine.number("--idle-seconds", idleSeconds, 1, 3600,
+                       "How long a kept HTTP connection may wait for its next request (5)");
     ServerLimits& limits = options.limits;
     commandLine.number("--accounts-per-hour", limits.accountsPerHour, 1, kMost,
                        "New accounts from one address in an hour (30)");
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
     commandLine.text("--now", "TIME", now, "Start the calendar at this time, such as 2030-01-01T12:00:00Z");
 
     return commandLine.run(argc, argv, [&] {
+        options.idleMilliseconds = idleSeconds * 1000;
+        // A file that reaches its size limit is a write that fails, and is answered so, not the end of the server.
+        std::signal(SIGXFSZ, SIG_IGN);
         if (!now.empty()) {
             options.calendar = [ahead = parseUtcFlag("--now", now) - systemCalendar()] {
                 return systemCalendar() + ahead;

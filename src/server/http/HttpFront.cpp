@@ -35,8 +35,9 @@ constexpr std::size_t kReadBytes = 4096;
 /// The network's own threads only parse and write; TLS is the most of their work. Each has its own loop, and a
 /// connection stays on the one that took it, so nothing of a connection is ever touched by two threads.
 constexpr int kNetworkThreads = 2;
-/// Workers for the calls, which wait on the disk far more than they think.
-constexpr int kCallThreads = 16;
+/// Workers for the calls, which wait on the disk far more than they think; the more that wait at once, the more
+/// writes share one trip to the disk.
+constexpr int kCallThreads = 64;
 /// Password hashes take 19 MiB and a good part of a core each.
 constexpr int kHashingThreads = 2;
 /// Sign-ins that may wait for a hashing worker; the rest are told to come back.
