@@ -231,8 +231,10 @@ void fullDiskAndKill() {
     };
     for (int i = 0; i < 20; ++i) save();
 
-    rlimit full{};
-    full.rlim_cur = full.rlim_max = std::filesystem::file_size(server.database() + "-wal") + 64 * 1024;
+    rlimit usual{};
+    prlimit(server.pid(), RLIMIT_FSIZE, nullptr, &usual);
+    rlimit full = usual;
+    full.rlim_cur = std::filesystem::file_size(server.database() + "-wal") + 64 * 1024;
     prlimit(server.pid(), RLIMIT_FSIZE, &full, nullptr);
     int lastAcknowledged = 0;
     int refusals = 0;
@@ -244,8 +246,7 @@ void fullDiskAndKill() {
         }
     }
     const bool readsServed = caller.ask(GetLeaderboard{kScoreStatistic, 0, 10}, token).has_value();
-    full.rlim_cur = full.rlim_max = RLIM_INFINITY;
-    prlimit(server.pid(), RLIMIT_FSIZE, &full, nullptr);
+    prlimit(server.pid(), RLIMIT_FSIZE, &usual, nullptr);
     const std::optional<LoginResult> back = caller.ask(loginOf(1));
     const bool kept = back && back->userData.at(kSaveRecord) == std::to_string(lastAcknowledged) + kSave;
     const bool recovered = save().has_value() && save().has_value();
@@ -285,7 +286,13 @@ void fullDiskAndKill() {
 
 } // namespace
 
-int main() {
+/// With "attack", only the hostile clients, the full disk and the kill.
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view{argv[1]} == "attack") {
+        hostileBodies();
+        fullDiskAndKill();
+        return 0;
+    }
     ServerProcess server{{"--connections-per-address=500", "--idle-seconds=60"}};
     server.stop();
     const std::vector<std::string> tokens = populate(server.database());

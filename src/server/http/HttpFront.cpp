@@ -320,7 +320,8 @@ asio::awaitable<void> HttpFront::Connections::converse(Stream stream, std::share
         client->giveUntil(timePerRequest_, client);
         co_await stream.async_handshake(ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, error));
     }
-    beast::flat_buffer buffer{kMaxHeaderBytes + kMaxRequestBytes};
+    // The body goes into the request as it is read, so the buffer holds no more than the headers and a read.
+    beast::flat_buffer buffer{kMaxHeaderBytes + kReadBytes};
     for (bool open = !error; open;) {
         if (buffer.size() == 0) {
             {
