@@ -61,6 +61,12 @@ std::optional<std::string_view> pictureAccount(std::string_view path) {
     return digits ? std::optional{id} : std::nullopt;
 }
 
+/// The path of a request's target, without its query.
+std::string_view pathOf(const http::request<http::string_body>& request) {
+    const std::string_view target{request.target().data(), request.target().size()};
+    return target.substr(0, target.find('?'));
+}
+
 std::string bearerToken(const http::request<http::string_body>& request) {
     constexpr std::string_view kScheme = "Bearer ";
     const auto header = request[http::field::authorization];
@@ -155,15 +161,7 @@ private:
     const char* admit(Client& client);
     void leave(const std::shared_ptr<Client>& client);
 
-    template <class Stream> asio::awaitable<void> converse(Stream stream, std::shared_ptr<Client> client);
-    template <class Stream>
-    asio::awaitable<Arrival> receive(Stream& stream, beast::flat_buffer& buffer, Parser& parser, const Client& client);
-    asio::awaitable<BackendReply> call(const Request& request, std::string_view path, std::uint32_t address);
-    template <class Stream>
-    asio::awaitable<bool> send(Stream& stream, BackendReply reply, bool keepOpen, Client& client,
-                               const std::shared_ptr<Client>& self);
-    template <class Stream>
-    asio::awaitable<void> linger(Stream& stream, Client& client, const std::shared_ptr<Client>& self);
+    template <class Stream> class Conversation;
 
     PlayerBackend& backend_;
     ServerLog log_;
@@ -252,38 +250,6 @@ void HttpFront::Connections::openPort(const ServerOptions& options) {
     port_ = acceptor_.local_endpoint().port();
 }
 
-asio::awaitable<void> HttpFront::Connections::accept() {
-    asio::steady_timer pause{acceptor_.get_executor()};
-    while (acceptor_.is_open()) {
-        tcp::socket socket{loops_[nextLoop_++ % loops_.size()].context};
-        error_code error;
-        co_await acceptor_.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
-        if (error == asio::error::operation_aborted || !acceptor_.is_open()) break;
-        if (error) {
-            // Out of files, most likely: those that are open must close first.
-            log_(fmt::format("Cannot take a connection: {}", error.message()));
-            pause.expires_after(Milliseconds{10});
-            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
-            continue;
-        }
-        const tcp::endpoint from = socket.remote_endpoint(error);
-        if (error) continue;
-        socket.set_option(tcp::no_delay(true), error);
-        auto client = std::make_shared<Client>(socket.get_executor(), from.address().to_v4().to_uint());
-        if (const char* refusal = admit(*client)) {
-            log_(fmt::format("Turned away a connection from {}: {}", nameOf(client->address), refusal));
-            if (!client->admitted) continue;
-        }
-        const auto executor = socket.get_executor();
-        if (tls_) {
-            asio::co_spawn(executor, converse(ssl::stream<tcp::socket>{std::move(socket), *tls_}, client),
-                           asio::detached);
-        } else {
-            asio::co_spawn(executor, converse(std::move(socket), client), asio::detached);
-        }
-    }
-}
-
 /// Past the limit from an address a connection is answered "too busy", so that a player behind it sees why; past the
 /// limit of all connections, which keeps files free for the database, it is closed at once.
 const char* HttpFront::Connections::admit(Client& client) {
@@ -308,70 +274,86 @@ void HttpFront::Connections::leave(const std::shared_ptr<Client>& client) {
     if (clients_.empty()) allGone_.notify_all();
 }
 
-template <class Stream>
-asio::awaitable<void> HttpFront::Connections::converse(Stream stream, std::shared_ptr<Client> client) {
-    {
-        const std::scoped_lock lock{mutex_};
-        clients_.insert(client);
+/// One client's connection, from its first byte to its close. Its coroutines run on its loop alone, one at a time.
+template <class Stream> class HttpFront::Connections::Conversation {
+public:
+    Conversation(Connections& front, Stream stream, std::shared_ptr<Client> client)
+        : front_(front), stream_(std::move(stream)), client_(std::move(client)) {}
+
+    static asio::awaitable<void> run(std::unique_ptr<Conversation> self) {
+        co_await self->converse();
+        self->front_.leave(self->client_);
     }
-    client->socket = &beast::get_lowest_layer(stream);
+
+private:
+    asio::awaitable<void> converse();
+    asio::awaitable<Arrival> receive();
+    asio::awaitable<BackendReply> call();
+    asio::awaitable<bool> send(BackendReply reply, bool keepOpen);
+    asio::awaitable<void> linger();
+
+    Connections& front_;
+    Stream stream_;
+    std::shared_ptr<Client> client_;
+    // The body goes into the request as it is read, so the buffer holds no more than the headers and a read.
+    beast::flat_buffer buffer_{kMaxHeaderBytes + kReadBytes};
+    std::optional<Parser> parser_;
+};
+
+template <class Stream> asio::awaitable<void> HttpFront::Connections::Conversation<Stream>::converse() {
+    {
+        const std::scoped_lock lock{front_.mutex_};
+        front_.clients_.insert(client_);
+    }
+    client_->socket = &beast::get_lowest_layer(stream_);
     error_code error;
     if constexpr (kEncrypted<Stream>) {
-        client->giveUntil(timePerRequest_, client);
-        co_await stream.async_handshake(ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, error));
+        client_->giveUntil(front_.timePerRequest_, client_);
+        co_await stream_.async_handshake(ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, error));
     }
-    // The body goes into the request as it is read, so the buffer holds no more than the headers and a read.
-    beast::flat_buffer buffer{kMaxHeaderBytes + kReadBytes};
     for (bool open = !error; open;) {
-        if (buffer.size() == 0) {
+        if (buffer_.size() == 0) {
             {
-                const std::scoped_lock lock{mutex_};
-                if (stopping_) break;
-                client->idle = true;
+                const std::scoped_lock lock{front_.mutex_};
+                if (front_.stopping_) break;
+                client_->idle = true;
             }
-            client->giveUntil(idleTime_, client);
-            const std::size_t bytes = co_await stream.async_read_some(buffer.prepare(kReadBytes),
-                                                                      asio::redirect_error(asio::use_awaitable, error));
-            client->idle = false;
+            client_->giveUntil(front_.idleTime_, client_);
+            const std::size_t bytes = co_await stream_.async_read_some(
+                buffer_.prepare(kReadBytes), asio::redirect_error(asio::use_awaitable, error));
+            client_->idle = false;
             if (error) break;
-            buffer.commit(bytes);
+            buffer_.commit(bytes);
         }
-        client->giveUntil(timePerRequest_, client);
-        Parser parser;
-        Arrival arrival = co_await receive(stream, buffer, parser, *client);
+        client_->giveUntil(front_.timePerRequest_, client_);
+        parser_.emplace();
+        Arrival arrival = co_await receive();
         if (arrival.gone) break;
-        if (!arrival.refusal && client->crowded) {
+        if (!arrival.refusal && client_->crowded) {
             arrival.refusal = busy("There are too many connections from this address; try again", kBusySeconds);
         }
         if (arrival.refusal) {
-            if (co_await send(stream, std::move(*arrival.refusal), false, *client, client)) {
-                co_await linger(stream, *client, client);
-            }
+            if (co_await send(std::move(*arrival.refusal), false)) co_await linger();
             break;
         }
-        const Request& request = parser.get();
-        const std::string_view target{request.target().data(), request.target().size()};
-        const std::string_view path = target.substr(0, target.find('?'));
-        BackendReply reply = co_await call(request, path, client->address);
+        BackendReply reply = co_await call();
         bool stopping = false;
         {
-            const std::scoped_lock lock{mutex_};
-            stopping = stopping_;
+            const std::scoped_lock lock{front_.mutex_};
+            stopping = front_.stopping_;
         }
-        open = request.keep_alive() && !stopping;
-        if (!co_await send(stream, std::move(reply), open, *client, client)) break;
-        if (buffer.size() == 0) buffer.shrink_to_fit();
+        open = parser_->get().keep_alive() && !stopping;
+        if (!co_await send(std::move(reply), open)) break;
+        if (buffer_.size() == 0) buffer_.shrink_to_fit();
     }
-    leave(client);
 }
 
 /// Reads the request's headers, judges them, and only then reads the body.
 template <class Stream>
-asio::awaitable<HttpFront::Connections::Arrival>
-HttpFront::Connections::receive(Stream& stream, beast::flat_buffer& buffer, Parser& parser, const Client& client) {
+asio::awaitable<HttpFront::Connections::Arrival> HttpFront::Connections::Conversation<Stream>::receive() {
     const auto refuse = [](int code, const char* report) { return Arrival{replyWith({code, report})}; };
-    const auto failure = [&](const error_code& error) {
-        if (client.timedOut) return refuse(BackendError::kTooSlow, "The request did not arrive in time");
+    const auto failure = [&](error_code error) {
+        if (client_->timedOut) return refuse(BackendError::kTooSlow, "The request did not arrive in time");
         if (error == http::error::header_limit || error == http::error::body_limit ||
             error == http::error::buffer_overflow) {
             return refuse(BackendError::kTooLarge, "The request is too large");
@@ -383,15 +365,15 @@ HttpFront::Connections::receive(Stream& stream, beast::flat_buffer& buffer, Pars
         return refuse(BackendError::kBadRequest, "A call is a POST of plain JSON, with its Content-Length");
     };
 
+    Parser& parser = *parser_;
     parser.header_limit(kMaxHeaderBytes);
     parser.body_limit(kMaxRequestBytes);
     error_code error;
-    co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+    co_await http::async_read_header(stream_, buffer_, parser, asio::redirect_error(asio::use_awaitable, error));
     if (error) co_return failure(error);
 
     const Request& request = parser.get();
-    const std::string_view target{request.target().data(), request.target().size()};
-    const std::string_view path = target.substr(0, target.find('?'));
+    const std::string_view path = pathOf(request);
     const bool bodiless = parser.content_length().value_or(0) == 0 && !parser.chunked();
     const bool plain = request.count(http::field::content_encoding) == 0 &&
                        request.count(http::field::transfer_encoding) == 0 &&
@@ -403,36 +385,37 @@ HttpFront::Connections::receive(Stream& stream, beast::flat_buffer& buffer, Pars
     if (request.method() != http::verb::post || !parser.content_length() || !plain) {
         co_return refuse(BackendError::kBadRequest, "A call is a POST of plain JSON, with its Content-Length");
     }
-    const std::size_t limit = backend_.bodyLimit(path);
+    const std::size_t limit = front_.backend_.bodyLimit(path);
     if (limit == 0) co_return refuse(BackendError::kUnknownCall, "There is no such call");
     if (*parser.content_length() > limit) co_return refuse(BackendError::kTooLarge, "The request is too large");
 
-    co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+    co_await http::async_read(stream_, buffer_, parser, asio::redirect_error(asio::use_awaitable, error));
     if (error) co_return failure(error);
     co_return Arrival{};
 }
 
-asio::awaitable<BackendReply> HttpFront::Connections::call(const Request& request, std::string_view path,
-                                                           std::uint32_t address) {
+template <class Stream> asio::awaitable<BackendReply> HttpFront::Connections::Conversation<Stream>::call() {
+    const Request& request = parser_->get();
+    const std::string_view path = pathOf(request);
     const std::string token = bearerToken(request);
+    PlayerBackend& backend = front_.backend_;
     if (request.method() == http::verb::get) {
-        co_return co_await onPool(calls_, [&] { return backend_.picture(token, *pictureAccount(path)); });
+        co_return co_await onPool(front_.calls_, [&] { return backend.picture(token, *pictureAccount(path)); });
     }
-    const auto answer = [&] { return backend_.answer(path, token, request.body(), address); };
-    if (!backend_.hashesPasswords(path)) co_return co_await onPool(calls_, answer);
+    const auto answer = [&] { return backend.answer(path, token, request.body(), client_->address); };
+    if (!backend.hashesPasswords(path)) co_return co_await onPool(front_.calls_, answer);
 
-    if (++hashesWaiting_ > kWaitingHashes) {
-        --hashesWaiting_;
+    if (++front_.hashesWaiting_ > kWaitingHashes) {
+        --front_.hashesWaiting_;
         co_return busy("Too many sign-ins at once; try again", 1);
     }
-    BackendReply reply = co_await onPool(hashing_, answer);
-    --hashesWaiting_;
+    BackendReply reply = co_await onPool(front_.hashing_, answer);
+    --front_.hashesWaiting_;
     co_return reply;
 }
 
 template <class Stream>
-asio::awaitable<bool> HttpFront::Connections::send(Stream& stream, BackendReply reply, bool keepOpen, Client& client,
-                                                   const std::shared_ptr<Client>& self) {
+asio::awaitable<bool> HttpFront::Connections::Conversation<Stream>::send(BackendReply reply, bool keepOpen) {
     http::response<http::string_body> response{static_cast<http::status>(reply.status), 11};
     response.set(http::field::content_type, reply.contentType);
     if (reply.retryAfter > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfter));
@@ -440,23 +423,57 @@ asio::awaitable<bool> HttpFront::Connections::send(Stream& stream, BackendReply 
     response.keep_alive(keepOpen);
     response.prepare_payload();
     // A client that does not read its answer is given no longer than one that does not send its request.
-    client.giveUntil(timePerRequest_, self);
+    client_->giveUntil(front_.timePerRequest_, client_);
     error_code error;
-    co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, error));
+    co_await http::async_write(stream_, response, asio::redirect_error(asio::use_awaitable, error));
     co_return !error;
 }
 
 /// Closing with bytes unread could destroy the answer on its way, so the rest of the request is read and dropped.
-template <class Stream>
-asio::awaitable<void> HttpFront::Connections::linger(Stream& stream, Client& client,
-                                                     const std::shared_ptr<Client>& self) {
+template <class Stream> asio::awaitable<void> HttpFront::Connections::Conversation<Stream>::linger() {
     error_code error;
-    beast::get_lowest_layer(stream).shutdown(tcp::socket::shutdown_send, error);
-    client.giveUntil(kLinger, self);
+    beast::get_lowest_layer(stream_).shutdown(tcp::socket::shutdown_send, error);
+    client_->giveUntil(kLinger, client_);
     std::array<char, kReadBytes> dropped{};
     while (!error) {
-        co_await beast::get_lowest_layer(stream).async_read_some(asio::buffer(dropped),
-                                                                 asio::redirect_error(asio::use_awaitable, error));
+        co_await beast::get_lowest_layer(stream_).async_read_some(asio::buffer(dropped),
+                                                                  asio::redirect_error(asio::use_awaitable, error));
+    }
+}
+
+asio::awaitable<void> HttpFront::Connections::accept() {
+    asio::steady_timer pause{acceptor_.get_executor()};
+    while (acceptor_.is_open()) {
+        tcp::socket socket{loops_[nextLoop_++ % loops_.size()].context};
+        error_code error;
+        co_await acceptor_.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
+        if (error == asio::error::operation_aborted || !acceptor_.is_open()) break;
+        if (error) {
+            // Out of files, most likely: those that are open must close first.
+            log_(fmt::format("Cannot take a connection: {}", error.message()));
+            pause.expires_after(Milliseconds{10});
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            continue;
+        }
+        const tcp::endpoint from = socket.remote_endpoint(error);
+        if (error) continue;
+        socket.set_option(tcp::no_delay(true), error);
+        auto client = std::make_shared<Client>(socket.get_executor(), from.address().to_v4().to_uint());
+        if (const char* refusal = admit(*client)) {
+            log_(fmt::format("Turned away a connection from {}: {}", nameOf(client->address), refusal));
+            if (!client->admitted) continue;
+        }
+        const auto executor = socket.get_executor();
+        if (tls_) {
+            using Encrypted = Conversation<ssl::stream<tcp::socket>>;
+            auto conversation =
+                std::make_unique<Encrypted>(*this, ssl::stream<tcp::socket>{std::move(socket), *tls_}, client);
+            asio::co_spawn(executor, Encrypted::run(std::move(conversation)), asio::detached);
+        } else {
+            using Plain = Conversation<tcp::socket>;
+            auto conversation = std::make_unique<Plain>(*this, std::move(socket), client);
+            asio::co_spawn(executor, Plain::run(std::move(conversation)), asio::detached);
+        }
     }
 }
 
