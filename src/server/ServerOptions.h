@@ -65,6 +65,9 @@ struct ServerOptions {
     int connections = 16000;
     /// Of each kind, HTTP and rooms.
     int connectionsPerAddress = 64;
+    /// Threads for the backend's calls, which mostly wait for the disk: the more wait at once, the more writes share
+    /// one trip to it.
+    int callThreads = 64;
     ServerLimits limits = {};
 
     Calendar calendar = systemCalendar;

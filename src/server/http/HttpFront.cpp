@@ -35,9 +35,6 @@ constexpr std::size_t kReadBytes = 4096;
 /// The network's own threads only parse and write; TLS is the most of their work. Each has its own loop, and a
 /// connection stays on the one that took it, so nothing of a connection is ever touched by two threads.
 constexpr int kNetworkThreads = 2;
-/// Workers for the calls, which wait on the disk far more than they think; the more that wait at once, the more
-/// writes share one trip to the disk.
-constexpr int kCallThreads = 64;
 /// Password hashes take 19 MiB and a good part of a core each.
 constexpr int kHashingThreads = 2;
 /// Sign-ins that may wait for a hashing worker; the rest are told to come back.
@@ -177,7 +174,7 @@ private:
     };
     std::array<Loop, kNetworkThreads> loops_;
     std::size_t nextLoop_ = 0;
-    asio::thread_pool calls_{kCallThreads};
+    asio::thread_pool calls_;
     asio::thread_pool hashing_{kHashingThreads};
     std::atomic<int> hashesWaiting_ = 0;
     std::optional<ssl::context> tls_;
@@ -196,7 +193,8 @@ private:
 HttpFront::Connections::Connections(const ServerOptions& options, PlayerBackend& backend)
     : backend_(backend), log_(options.log), timePerRequest_(options.requestMilliseconds),
       idleTime_(options.idleMilliseconds), connectionsPerAddress_(options.connectionsPerAddress),
-      mostConnections_(static_cast<int>(std::min<rlim_t>(options.connections, openFileLimit() - kFilesKept))) {
+      mostConnections_(static_cast<int>(std::min<rlim_t>(options.connections, openFileLimit() - kFilesKept))),
+      calls_(static_cast<std::size_t>(options.callThreads)) {
     if (!options.certificate.empty() || !options.privateKey.empty()) loadCertificate(options);
     openPort(options);
     asio::co_spawn(acceptor_.get_executor(), accept(), asio::detached);
