@@ -194,12 +194,21 @@ TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStarsAndCoin
     game->run("until 12 shown PrizeWheel/Buttons/Collect");
     game->run("wait 0.5");
     game->tap("PrizeWheel/Buttons/Collect", 30);
+    game->run("until 30 shown Result/Panel/Double");
+    game->run("wait 0.5");
+    const double before = saved()["coins"];
+    const double won = std::stod(game->text("Result/Panel/Coins/Value"));
+    ASSERT_GT(won, 0);
     press("Result/Panel/Double");
     watchVideo(*game);
     EXPECT_EQ(eventsNamed(data, "Video_coinsX2"),
               (std::vector<Json>{{{"Completed_levels", 0}, {"Scene", "Level1"}, {"Previous_purchases", 0}}}));
+    game->run("wait 1.5");
+    EXPECT_EQ(std::stod(game->text("Result/Panel/Coins/Value")), 2 * won);
     press("Result/Panel/Collect");
     passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["coins"], before + 2 * won);
+    EXPECT_EQ(readSave(data).coins, before + 2 * won) << "on disk";
     EXPECT_EQ(eventsNamed(data, "LevelsInfo").back()["Stars"], 3);
     EXPECT_EQ(eventsNamed(data, "skip_tutorial02").size(), 1);
     EXPECT_EQ(eventsNamed(data, "step02").size(), 1);
