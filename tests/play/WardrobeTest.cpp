@@ -72,7 +72,11 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
         pick(game, "Shirts", 5);
         EXPECT_TRUE(game.shows("Vestuario/Panel/Gear/Buy"));
         EXPECT_EQ(readSave(data).equipments[kShirts][5], 0) << "a preview is not a purchase";
+        EXPECT_FALSE(game.shows("Model/Bought"));
         game.tap("Vestuario/Panel/Gear/Buy");
+        game.run("wait 0.4");
+        picture(game, "bought");
+        EXPECT_TRUE(game.shows("Model/Bought")) << "the coins just spent are marked";
         EXPECT_EQ(balancesOf(game).coins, 0);
         EXPECT_FALSE(game.shows("Vestuario/Panel/Gear/Buy"));
         const std::vector<int> shirts = readSave(data).equipments[kShirts];

@@ -73,6 +73,25 @@ void addOffer(Object& page, CustomizationManager& wardrobe) {
     wardrobe.unlockWarning = notice;
 }
 
+/// Stamped over the model once coins have bought what he wears, so that the price just paid is plain to see.
+void addPurchaseMark(Object& body, CustomizationManager& wardrobe) {
+    Object& frame = *Ref{body.find("Model")};
+    kit::ribbon(frame, "Bought", "Vestuario.Bought", place::bottom({0, 26}, {200, 44}), kit::kGold);
+    Object& mark = *Ref{frame.find("Bought")};
+    mark.setActive(false);
+    auto& sound = mark.add<AudioSource>(assets::sound("Sounds/coin-shower"));
+    kit::playWhenShown(mark, AnimationClip{"Stamp"}
+                                 .scale({{0, 2.2F}, {0.22F, 0.92F, Ease::OutBack}, {0.32F, 1}, {1.5F, 1},
+                                         {1.8F, 0, Ease::InBack}})
+                                 .track({{0, 1}, {1.8F, 0, Ease::Hold}},
+                                        [](Object& stamp, float shown) { stamp.setActive(shown > 0); }));
+    wardrobe.onPurchased.subscribe(mark, [&mark, &sound] {
+        mark.setActive(false);
+        mark.setActive(true);
+        sound.play();
+    });
+}
+
 Object& addNoCoinsWindow(Object& canvas, const Economy& economy) {
     const kit::Window window = kit::window(canvas, "NoCoins", "Vestuario.NoCoins", {290, 220}, kit::kGold);
     kit::icon(window.body, "Coins", "coin", place::top({0, -78}, {60, 60}));
@@ -153,6 +172,7 @@ CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
     Object& gear = addPage(window.body, "Gear");
     addGrid(gear, wardrobe);
     addOffer(gear, wardrobe);
+    addPurchaseMark(window.body, wardrobe);
 
     const auto hideFactor = [&factor = wardrobe.BallMultiplicatorText->object()] { factor.setActive(false); };
     wardrobe.PremiumButton = tabs.add("Kits", "star", kits).onClick(hideFactor);
