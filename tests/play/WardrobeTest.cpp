@@ -215,6 +215,7 @@ TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
         EXPECT_TRUE(game.shows("Hair/UnlockOnline")) << "a season's reward is won online";
         for (const std::string_view style : {"crest", "afro", "bun", "spikes", "curls", "mohawk"}) {
             game.tap("Cosmetics/Content/" + std::string{style});
+            if (style == "crest") picture(game, "hair-new");
             game.tap("Hair/Colors/Color" + std::to_string(style.size()));
             picture(game, "hair-" + std::string{style});
         }
