@@ -136,8 +136,10 @@ void addShare(const kit::Window& window, const Economy& economy) {
     Object& frame = *Ref{window.body.find("Model")};
     Button& button =
         kit::iconButton(frame, "Share", "camera", place::topRight({-28, -26}, {44, 44}), kit::kGold, kit::kRound);
-    Object& brand = addRect(window.body, "Brand", place::top({0, -318}, {236, 126}));
-    kit::logo(brand, place::fill());
+    constexpr Vec2 kBrandSize{236, 126};
+    Object& brand = addRect(window.body, "Brand", place::top({0, -318}, kBrandSize));
+    // The logo sizes its ball by the width it is given, which a stretched place does not have.
+    kit::logo(brand, place::centre({}, kBrandSize));
     brand.setActive(false);
 
     auto& share = window.root.add<NativeShare>();
