@@ -2,8 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/Field.h"
+#include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
@@ -120,8 +120,12 @@ TEST_F(KeeperTest, AfterASaveOrAReboundTheCameraKeepsTheBallOrTheGoalInView) {
         int keeper;
         Vec2 spot;
         Vec2 target;
-    } kicks[] = {{12, {0, -20}, {0, 1.2F}},   {12, {0, -20}, {2.6F, 2}},        {12, {-12, -24}, {-3, 0.5F}},
-                 {12, {8, -17}, {3.2F, 2.1F}}, {-1, {0, -22}, {field::kPostX, 1}}, {-1, {6, -18}, {-1, field::kBarY}},
+    } kicks[] = {{12, {0, -20}, {0, 1.2F}},
+                 {12, {0, -20}, {2.6F, 2}},
+                 {12, {-12, -24}, {-3, 0.5F}},
+                 {12, {8, -17}, {3.2F, 2.1F}},
+                 {-1, {0, -22}, {field::kPostX, 1}},
+                 {-1, {6, -18}, {-1, field::kBarY}},
                  {-1, {-10, -26}, {-field::kPostX, 0.4F}}};
     for (const auto& [level, spot, target] : kicks) {
         if (level < 0) {

@@ -120,10 +120,10 @@ protected:
                    fmt::join(run.firstTry, ""), fmt::join(run.tries, ""), fmt::join(run.best, ""));
     }
 
-    /// Each level's first try beside what its stars asked, as a table for the tuning notes, and the cups' share of three
-    /// stars at the first try.
+    /// Each level's first try beside what its stars asked, as a table for the tuning notes, and the cups' share of
+    /// three stars at the first try.
     static std::vector<int> printCurve(const Run& run) {
-        constexpr std::array kModes{"free kick", "penalty", "tournament", "posts", "board",
+        constexpr std::array kModes{"free kick", "penalty", "tournament", "posts",       "board",
                                     "boxes",     "hoops",   "holes",      "moving board"};
         const LevelTable& table = levelTable();
         fmt::print("| Level | Mode | Limit | Skill | Star 1 | Star 2 | Star 3 | Points | Stars | Tries |\n"

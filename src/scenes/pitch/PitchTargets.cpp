@@ -131,7 +131,7 @@ constexpr BoxFeel kBlock{Vec3{1}, 1.2F};
 /// takes out one crate and the rest stands over the hole. Narrow and slippery ones tip and slide off the one that is
 /// left when the other is hit, and one kick brings nearly all of them down. Between the two, a hit brings down the
 /// crates above it and a few beside, and a good pyramid takes two or three kicks.
-constexpr BoxFeel kCrate{{0.8F, 1, 0.8F}, 0.4F};
+constexpr BoxFeel kCrate{{0.8F, 1, 0.8F}, 0.35F};
 
 Template boxTemplate(BoxFeel feel) {
     return [feel, crate = makeCrateMaterial()](Object& box) {

@@ -27,8 +27,8 @@ MeshPtr withStrands(MeshPtr mesh) {
     const Color base = Color::hex(0xD9B48C);
     for (Vertex& vertex : mesh->vertices) {
         const Vec3 at = vertex.position;
-        const float strands = 0.8F + 0.12F * std::sin(at.x * 420 + std::sin(at.z * 30) * 3) +
-                              0.08F * std::sin(at.x * 170 - at.y * 60);
+        const float strands =
+            0.8F + 0.12F * std::sin(at.x * 420 + std::sin(at.z * 30) * 3) + 0.08F * std::sin(at.x * 170 - at.y * 60);
         // A sheen across the crown.
         const float sheen = 1 + 0.12F * std::exp(-std::pow((at.y - 0.075F) * 30, 2.0F));
         vertex.color = (unpacked(vertex.color) * base).shaded(strands * sheen).packed();
@@ -46,9 +46,8 @@ MeshPtr meshOf(std::string_view name) {
     if (const auto style = hair.find(name); style != hair.end()) {
         style->second(builder);
         return mesh = withStrands(builder.finish());
-    } else {
-        headwear::seasonRewards().at(name)(builder);
     }
+    headwear::seasonRewards().at(name)(builder);
     if (name == "quazzle") {
         // The propeller beanie in four colours.
         mesh = builder.finish();

@@ -80,11 +80,11 @@ void addPurchaseMark(Object& body, CustomizationManager& wardrobe) {
     Object& mark = *Ref{frame.find("Bought")};
     mark.setActive(false);
     auto& sound = mark.add<AudioSource>(assets::sound("Sounds/coin-shower"));
-    kit::playWhenShown(mark, AnimationClip{"Stamp"}
-                                 .scale({{0, 2.2F}, {0.22F, 0.92F, Ease::OutBack}, {0.32F, 1}, {1.5F, 1},
-                                         {1.8F, 0, Ease::InBack}})
-                                 .track({{0, 1}, {1.8F, 0, Ease::Hold}},
-                                        [](Object& stamp, float shown) { stamp.setActive(shown > 0); }));
+    kit::playWhenShown(
+        mark,
+        AnimationClip{"Stamp"}
+            .scale({{0, 2.2F}, {0.22F, 0.92F, Ease::OutBack}, {0.32F, 1}, {1.5F, 1}, {1.8F, 0, Ease::InBack}})
+            .track({{0, 1}, {1.8F, 0, Ease::Hold}}, [](Object& stamp, float shown) { stamp.setActive(shown > 0); }));
     wardrobe.onPurchased.subscribe(mark, [&mark, &sound] {
         mark.setActive(false);
         mark.setActive(true);
