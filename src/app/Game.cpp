@@ -26,8 +26,11 @@ DeviceOptions deviceOf(const LaunchOptions& options) {
 
 Game::Game(const LaunchOptions& options)
     : device_(deviceOf(options)), engine_(adoptSettings(options)), analytics_(device_.dataFolder()),
-      ads_(settings().adsMode, houseAdDesigns()), store_(settings().storeMode, designStoreSheet),
-      sharing_(settings().shareMode, designShareSheet), online_(options) {
+      ads_(settings().adsMode, houseAdDesigns(),
+           {.gapSeconds = static_cast<double>(settings().adInterstitialGapSeconds),
+            .firstLaunchQuietSeconds = static_cast<double>(settings().adFirstLaunchQuietSeconds)}),
+      store_(settings().storeMode, designStoreSheet), sharing_(settings().shareMode, designShareSheet),
+      online_(options) {
     checkContent();
     defineScenes(scenes());
     storeTemplates(world());

@@ -38,6 +38,8 @@ Fields fieldsOf(Settings& all) {
         {"ads.interstitial_id", &all.adInterstitialId},
         {"ads.rewarded_id", &all.adRewardedId},
         {"ads.banner_id", &all.adBannerId},
+        {"ads.interstitial_gap_seconds", &all.adInterstitialGapSeconds},
+        {"ads.first_launch_quiet_seconds", &all.adFirstLaunchQuietSeconds},
         {"store.mode", &all.storeMode},
         {"web_database.url", &all.webDatabaseUrl},
         {"web_database.folder", &all.webDatabaseFolder},

@@ -41,6 +41,9 @@ struct Settings {
     std::string adInterstitialId;
     std::string adRewardedId;
     std::string adBannerId;
+    /// Real seconds from one interstitial to the next, and from the first start on a device to the first one.
+    int adInterstitialGapSeconds = 120;
+    int adFirstLaunchQuietSeconds = 180;
     ServiceMode storeMode = ServiceMode::Works;
     ServiceMode shareMode = ServiceMode::Works;
 

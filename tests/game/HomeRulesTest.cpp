@@ -176,6 +176,35 @@ TEST_F(HomeParts, LayoutsMakeRoomForTheBannerOnlyWhileItShows) {
     EXPECT_FLOAT_EQ(panel.size().y, 400);
 }
 
+TEST_F(HomeParts, TheHouseNetworkPacesItsInterstitialsAsANetworkWould) {
+    const auto blank = [](AdCard&) {};
+    const HouseAds ads{ServiceMode::Works, {blank, blank, blank}, {.gapSeconds = 120, .firstLaunchQuietSeconds = 180}};
+    auto& manager =
+        world().instantiate("Ads", [](Object& object) { object.add<MacroAdsManager>(); }).require<MacroAdsManager>();
+    runFrames(2);
+    // Answers whether an ad covered the screen; the game goes on at once when none may.
+    const auto changeScene = [&] {
+        bool called = false;
+        manager.ShowInterstitialWithCallback([&called] { called = true; });
+        runFrames(3);
+        Object* card = world().find("Ad");
+        if (card) card->require<AdCard>().close();
+        runFrames(3);
+        EXPECT_TRUE(called);
+        return card != nullptr;
+    };
+
+    EXPECT_FALSE(changeScene()) << "not in the first minutes on a new device";
+    runSeconds(170);
+    EXPECT_FALSE(changeScene());
+    runSeconds(11);
+    EXPECT_TRUE(changeScene());
+    runSeconds(100);
+    EXPECT_FALSE(changeScene()) << "two minutes from one to the next";
+    runSeconds(21);
+    EXPECT_TRUE(changeScene());
+}
+
 TEST_F(HomeParts, AChainPlaysItsClipLaterAndHidesItselfAfterwards) {
     Object& star = canvas.addChild("Star");
     auto& chain = canvas.addChild("Chain").add<AnimationChain>();

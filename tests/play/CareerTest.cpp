@@ -279,6 +279,83 @@ TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
     EXPECT_TRUE(game->shows("Result/Panel/Replay")) << "the replay can be pressed again";
 }
 
+TEST_F(Career, ARetryRefusedForWantOfHeartsStillKeepsTheBetterStars) {
+    SaveClass save = careerSave(3, 1);
+    save.hearts = 1;
+    save.energy.reset();
+    writeSave(data, save);
+    start({"--offline", "--level", "2"});
+    passAdsUntil(*game, "ready");
+    for (int kick = 0; kick < 5 && level()["stars"] < 2; ++kick) {
+        player->kickAt(kTopRight);
+        game->run("until 8 ready");
+    }
+    ASSERT_EQ(level()["stars"], 2);
+    game->tap("Settings");
+    game->tap("Pause/Panel/Retry");
+    game->run("until 2 shown HeartsOffer/Panel");
+    game->kill();
+    EXPECT_EQ(readSave(data).passedLevelsStars[0][2], 2);
+}
+
+TEST_F(Career, AnArmedFireballThatIsNeverKickedGoesBackToTheStock) {
+    SaveClass save = careerSave(3);
+    save.superShots = 3;
+    writeSave(data, save);
+    // Each way out of the level before the kick, the game's end among them.
+    for (const std::string way : {"GiveUp", "Retry", "kill", "background"}) {
+        SCOPED_TRACE(way);
+        start({"--offline", "--level", "2"});
+        passAdsUntil(*game, "ready");
+        game->tap("Canvas/Fireball");
+        ASSERT_EQ(saved()["superShots"], 2);
+        if (way == "kill" || way == "background") {
+            if (way == "background") game->run("background 2");
+            game->kill();
+        } else {
+            game->tap("Settings");
+            game->tap("Pause/Panel/" + way);
+            passAdsUntil(*game, way == "GiveUp" ? "scene Home" : "ready");
+            EXPECT_EQ(saved()["superShots"], 3);
+            EXPECT_FALSE(level()["SuperShoot"]);
+            game->kill();
+        }
+        EXPECT_EQ(readSave(data).superShots, 3);
+        EXPECT_EQ(readSave(data).superShotsDone, 0);
+    }
+
+    // Kicked, it is spent, whatever follows.
+    start({"--offline", "--level", "2"});
+    passAdsUntil(*game, "ready");
+    game->tap("Canvas/Fireball");
+    player->kickAt(kTopRight);
+    game->run("wait 0.3");
+    game->tap("Settings");
+    game->tap("Pause/Panel/GiveUp");
+    passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["superShots"], 2);
+}
+
+TEST_F(Career, WhatIsUnsavedReachesTheDiskWhenTheGameGoesToTheBackgroundOrQuits) {
+    writeSave(data, careerSave(3));
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "quits" : "background");
+        const int before = readSave(data).totalShoots;
+        start({"--offline", "--level", "2"});
+        passAdsUntil(*game, "ready");
+        miss();
+        game->run("until 8 ready");
+        ASSERT_EQ(saved()["totalShoots"], before + 1);
+        if (quits) {
+            EXPECT_EQ(game->quit(), 0);
+        } else {
+            game->run("background 2");
+            game->kill();
+        }
+        EXPECT_EQ(readSave(data).totalShoots, before + 1);
+    }
+}
+
 TEST_F(Career, ACupIsWonRoundByRoundAndPaysItsCoinsOnce) {
     writeSave(data, careerSave(11));
     start({"--offline", "--level", "12"});
@@ -337,7 +414,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(labels["Level (15)"], "");
     EXPECT_THAT(labels["Career"], testing::HasSubstr("13"));
 
-    // Training costs nothing.
+    // Training costs nothing. The game closes first, for it saves as it goes.
+    game.reset();
     writeSave(data, save);
     start({"--offline", "--scene", "Home"});
     game->run("wait 4");

@@ -66,6 +66,39 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     EXPECT_THAT(game.log(), HasSubstr("market://details?id=example.topcorner"));
 }
 
+TEST_F(Home, TheFireballOfferWaitsUntilTheWindowsOfTheVisitHaveClosed) {
+    writeSave(data, oneStarShortOfTheChest());
+    TestGame game{data, at("12:00")};
+    declineDailyShot(game);
+    // The offer opens itself from the tenth visit of a run on; the daily wheel is the shortest way out and back.
+    for (int visit = 2; visit < 10; ++visit) {
+        game.tap("Hub/Shortcuts/DailyShot");
+        game.tap("DailyShot/Panel/Play");
+        passAdsUntil(game, "scene Level1");
+        game.tap("DailyWheel/Exit");
+        passAdsUntil(game, "scene Home");
+        game.run("wait 2");
+        ASSERT_FALSE(game.shows("HomeFireballOffer/Turn/Window")) << visit;
+    }
+    game.tap("Hub/Career");
+    game.run("wait 1");
+    if (!game.ask("until 1 shown LevelDetails/Panel/Foot/Play")["ok"]) game.tap("Level (3)");
+    game.tap("LevelDetails/Panel/Foot/Play");
+    passAdsUntil(game, "ready");
+    winWithThreeStarsAndComeHome(game);
+
+    // The chest's new gear, then the finished mission, each have the screen to themselves.
+    game.run("until 8 shown Opening/Collect");
+    game.run("wait 3");
+    EXPECT_FALSE(game.shows("HomeFireballOffer/Turn/Window"));
+    doubleTap(game, "Opening/Collect");
+    game.run("until 3 shown Window/Panel/Missions");
+    game.run("wait 3");
+    EXPECT_FALSE(game.shows("HomeFireballOffer/Turn/Window"));
+    game.tap("Tabs/Missions");
+    game.run("until 4 shown HomeFireballOffer/Turn/Window/Panel");
+}
+
 TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {
     for (const double patience : {0.0, 0.35, 6.0}) {
         writeSave(data, careerSave(8));

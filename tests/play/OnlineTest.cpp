@@ -345,6 +345,23 @@ TEST_F(OnlineTogether, ARivalWhoIsKilledMidMatchHandsTheOtherTheWinAndItsPay) {
     EXPECT_FALSE(host->game->ask("tap AfterGameWin/Panel/Rematch")["ok"]);
 }
 
+TEST_F(OnlineTogether, GivingUpLosesTheMatchLeavesTheRoomAndHandsTheRivalTheWinAndItsPay) {
+    meet();
+    ASSERT_TRUE(host->inMatch() && guest->inMatch());
+    playFor(10);
+    guest->game->tap("Settings");
+    guest->game->tap("Pause/Panel/GiveUp");
+    passAdsUntil(*guest->game, "scene Home");
+    EXPECT_THAT(eventsStarting(guest->data, "Lose_"), testing::ElementsAre("Lose_Against_Player"));
+    EXPECT_EQ(guest->coins(), 2500);
+
+    ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft")) << host->game->log();
+    host->game->run("wait 2");
+    if (const char* folder = std::getenv("ONLINE_SHOTS")) host->game->run("shot {}/rival-gave-up.png", folder);
+    EXPECT_EQ(host->coins(), 3500);
+    EXPECT_THAT(eventsStarting(host->data, "Win_"), testing::ElementsAre("Win_Against_Player"));
+}
+
 TEST_F(OnlineTogether, TheServerKilledMidMatchLosesItForBothWithoutPay) {
     meet();
     ASSERT_TRUE(host->inMatch() && guest->inMatch());

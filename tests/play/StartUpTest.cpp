@@ -41,8 +41,8 @@ TEST(StartUp, AsksForConsentOnceAndInTheSystemsLanguage) {
         game.run("wait 5");
         EXPECT_EQ(game.text("Accept/Face/Label"), "Aceptar y jugar");
         game.tap("Consent/Panel/Accept");
-        game.tap("Ad/Close");
         game.run("until 3 scene Home");
+        EXPECT_FALSE(game.shows("Ad")) << "a new player sees no ad in the first minutes";
         const Json player = game.state()["player"];
         EXPECT_EQ(player["diamonds"], 50);
         EXPECT_EQ(player["superShots"], 5);

@@ -3,6 +3,7 @@
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
+#include "support/ThreeStars.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,11 @@ protected:
 
     static std::string collectCaption(Playtest& game) { return game.text("PrizeWheel/Buttons/Collect/Face/Label"); }
 
+    /// Where to look at it, when the developer asks for pictures.
+    static void picture(Playtest& game, const std::string& name) {
+        if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/{}.png", folder, name);
+    }
+
     ScratchFolder data;
 };
 
@@ -135,10 +141,7 @@ TEST_F(Wheels, TheDailyShotPaysOnceADayAndPremiumShotsAfterThat) {
 
         // Midnight passes while the game is in the background: tomorrow's shot is open.
         game.run("background 43200");
-        // Back from a level, the map offers the next one.
-        game.run("until 5 shown LevelDetails/Panel/Close");
-        game.tap("LevelDetails/Panel/Close");
-        game.tap("Tabs/Menu");
+        // Back from the wheel, the hub offers it again.
         game.run("wait 1");
         game.tap("Hub/Shortcuts/DailyShot");
         enterTheWheel(game);
@@ -234,6 +237,97 @@ TEST_F(Wheels, ALosingStopBuysAnotherSpinWithAVideoAndClosesEmptyHanded) {
     game.run("until 4 shown Result/Panel/Collect");
     game.run("wait 1");
     EXPECT_EQ(balancesOf(game) - before, Balances{.diamonds = prize});
+}
+
+TEST_F(Wheels, AfterTheDaysShotIsWonTheHomeButtonLosesItsMarkAndTheNextLevelStillFillsTheChest) {
+    SaveClass save = careerSave(1, 3);
+    save.savedAllStars = 3;
+    writeSave(data, save);
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    EXPECT_TRUE(game.shows("Shortcuts/DailyShot/Badge"));
+    enterTheWheel(game);
+    kickAtTheWheel(game);
+    game.tap("DailyWheel/Exit");
+    passAdsUntil(game, "scene Home");
+    game.run("wait 2");
+    EXPECT_FALSE(game.shows("Shortcuts/DailyShot/Badge")) << "today's shot is taken";
+    picture(game, "hub-after-the-daily-shot");
+
+    // A level after the wheel brings the player back to the map, where its three stars open the chest.
+    game.tap("Hub/Career");
+    game.run("wait 1");
+    if (!game.ask("until 1 shown LevelDetails/Panel/Foot/Play")["ok"]) game.tap("Level (2)");
+    game.tap("LevelDetails/Panel/Foot/Play");
+    passAdsUntil(game, "ready");
+    winWithThreeStarsAndComeHome(game);
+    EXPECT_FALSE(game.shows("Hub/Career"));
+    game.run("until 8 shown Opening/Collect");
+    game.run("wait 1.5");
+    picture(game, "chest-after-a-level-after-the-daily-shot");
+    EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
+    EXPECT_FALSE(game.shows("Shortcuts/DailyShot/Badge"));
+}
+
+TEST_F(Wheels, TheAfterLevelWheelWaitsForTheResultToBeCounted) {
+    writeSave(data, careerSave(14));
+    TestGame game{data, {"--level", "4", "--seed", "1"}};
+    ScriptedPlayer player{game, {.error = 0}};
+    while (!game.state()["level"]["gameDone"]) {
+        player.kickWell();
+        game.ask("until 6 ready");
+    }
+    game.run("until 12 shown Result/Panel/Coins/Value");
+    // When the counter last moved, until the wheel comes over the window.
+    std::string counted;
+    double countedAt = 0;
+    double now = 0;
+    while (!game.shows("PrizeWheel/Wheel")) {
+        now = game.state()["time"];
+        if (const std::string shown = game.text("Result/Panel/Coins/Value"); shown != counted) {
+            counted = shown;
+            countedAt = now;
+        }
+        picture(game, "result-before-the-wheel");
+        game.run("wait 0.05");
+    }
+    game.run("wait 0.1");
+    picture(game, "result-as-the-wheel-comes");
+    EXPECT_GE(now - countedAt, 0.5) << "the whole result was there to read";
+    game.run("until 12 shown PrizeWheel/Buttons/Collect");
+    game.tap("PrizeWheel/Buttons/Collect");
+    game.run("until 6 shown Result/Panel/Collect");
+    EXPECT_EQ(counted, game.text("Result/Panel/Coins/Value")) << "every chest's coins had landed";
+}
+
+TEST_F(Wheels, AMissSaysSoAndAStraightSwipeAtTheWheelReachesIt) {
+    writeSave(data, careerSave(14));
+    TestGame game{data, on("2030-03-10")};
+    game.run("until 3 shown DailyShot/Panel/Play");
+    EXPECT_TRUE(game.shows("DailyShot/Panel/Wheel/Prize0/Icon")) << "the popup shows what can be won";
+    enterTheWheel(game);
+    ScriptedPlayer{game}.kickWide();
+    game.run("until 4 shown MissBanner");
+
+    // As a player would: from the ball straight at the middle of the wheel.
+    game.run("until 8 ready");
+    const Json state = game.state();
+    const Json wheel = state["targets"]["wheels"].at(0);
+    const Json ball = state["ball"]["position"];
+    const Json from = game.run("project {} {} {}", ball[0].get<float>(), ball[1].get<float>(), ball[2].get<float>());
+    const Json to = game.run("project {} {} {}", wheel[0].get<float>(), wheel[1].get<float>(), wheel[2].get<float>());
+    const float x0 = from["point"][0], y0 = from["point"][1], x1 = to["point"][0], y1 = to["point"][1];
+    game.run("swipe 0.25 {} {} {} {} {} {}", x0, y0, (x0 + x1) / 2, (y0 + y1) / 2, x1, y1);
+    double height = 0;
+    for (int step = 0; step < 100; ++step) {
+        const Json position = game.state()["ball"]["position"];
+        if (position[2].get<double>() >= wheel[2].get<double>() - 0.3) {
+            height = position[1];
+            break;
+        }
+        game.run("wait 0.02");
+    }
+    EXPECT_NEAR(height, wheel[1].get<double>(), 0.6) << "it meets the wheel near its middle";
 }
 
 TEST_F(Wheels, TheDailyWheelIsBigEnoughToReadFromTheSpot) {

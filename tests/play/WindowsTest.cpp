@@ -127,7 +127,7 @@ TEST_P(Windows, TheTenthVisitHomeInARunOffersFireballs) {
     game.tap("Hub/Career");
     for (int visit = 1; visit < 10; ++visit) {
         game.run("wait 2");
-        ASSERT_FALSE(game.shows("HomeFireballOffer/Window/Panel")) << visit;
+        ASSERT_FALSE(game.shows("HomeFireballOffer/Turn/Window/Panel")) << visit;
         if (!game.shows("LevelDetails/Panel/Foot/Play")) game.tap("Level (15)");
         game.tap("LevelDetails/Panel/Foot/Play");
         passAdsUntil(game, "scene Level1");
@@ -136,10 +136,15 @@ TEST_P(Windows, TheTenthVisitHomeInARunOffersFireballs) {
         game.tap("Pause/Panel/GiveUp");
         passAdsUntil(game, "scene Home");
     }
+    // It waits for the next level's window, which the visit opened first.
     game.run("wait 2");
-    EXPECT_TRUE(game.shows("HomeFireballOffer/Window/Panel"));
+    look(game, named("tenth-visit-next-level"));
+    EXPECT_FALSE(game.shows("HomeFireballOffer/Turn/Window/Panel"));
+    game.tap("LevelDetails/Panel/Close");
+    game.run("wait 2");
+    EXPECT_TRUE(game.shows("HomeFireballOffer/Turn/Window/Panel"));
     look(game, named("home-fireball-offer"));
-    game.tap("HomeFireballOffer/Window/Panel/Close");
+    game.tap("HomeFireballOffer/Turn/Window/Panel/Close");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Windows, testing::Bool());

@@ -98,7 +98,7 @@ protected:
 
     /// Presses collect far more often than it takes.
     void emptyChest() {
-        for (int press = 0; press < 40 && cup().mundialEmpezado; ++press) {
+        for (int press = 0; press < 40 && game->shows("PopUpGanador"); ++press) {
             game->ask("tap PopUpGanador/Panel/Collect");
             game->run("wait 0.7");
         }
@@ -180,6 +180,44 @@ TEST_F(WorldCup, AMatchThatIsKilledAfterAnyTurnGoesOnWhereItStopped) {
     EXPECT_TRUE(preference("DataTemp").is_null());
 }
 
+TEST_F(WorldCup, AGameClosedOnTheWayHomeComesBackToTheResultAndAppliesItOnce) {
+    const DataMundial before = newCup(kSpain);
+    // Won, and then given up: each is left, and the game is killed behind the interstitial.
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "won");
+        game.reset();
+        stored = Json{{"GDPR", 1}, {"DayDailyShot", 1}};
+        interrupt(before, {300, 100}, givenUp ? 3 : 0);
+        start();
+        if (givenUp) {
+            await("ready");
+            game->tap("Settings");
+            game->tap("Pause/Panel/GiveUp");
+        } else {
+            game->tap("AfterGameWin/Panel/Continue");
+        }
+        game->kill();
+
+        restart();
+        const std::string window = givenUp ? "AfterGameLose" : "AfterGameWin";
+        await("shown " + window);
+        game->run("wait 1");
+        picture(givenUp ? "given-up-again" : "won-again");
+        EXPECT_EQ(cup().jornada, 1) << "nothing is applied before the result is seen again";
+        goHome(window);
+        EXPECT_EQ(cup().PlayerGroupResults.at(6), givenUp ? "300 - 0" : "100 - 300");
+        EXPECT_EQ(cup().jornada, 2);
+        EXPECT_TRUE(preference("DataTemp").is_null());
+
+        // And no restart plays or applies it again.
+        game->kill();
+        restart();
+        game->run("wait 3");
+        EXPECT_EQ(game->state()["scene"], "Home");
+        EXPECT_EQ(cup().jornada, 2);
+    }
+}
+
 TEST_F(WorldCup, ADrawCanBeReplayedAndGivingUpLeadsOutOfTheGroupsAndIntoACleanCup) {
     DataMundial hopeless = newCup(kSpain);
     for (Random random; hopeless.jornada < kMatchdays;) playMatchday(hopeless, hopeless.jornada++, {0, 500}, random);
@@ -246,20 +284,70 @@ TEST_F(WorldCup, TheWinnersChestPaysOneWholeBundleHoweverOftenItIsPressed) {
     EXPECT_THAT(bundles, testing::Contains(std::array{paid.coins, paid.hearts - save.hearts, paid.superShots}));
 }
 
-TEST_F(WorldCup, ADamagedRecordLeadsToThePickerWithThePlayersTeam) {
+TEST_F(WorldCup, ADamagedCupLeadsToThePickerWithThePlayersTeam) {
     interrupt(newCup(kSpain), {25, 0}, 3);
-    const Json sound = stored;
-    for (const char* key : {"DataMundial", "DataTemp"}) {
-        SCOPED_TRACE(key);
-        game.reset();
-        stored = sound;
-        stored[key].get_ref<std::string&>().pop_back();
-        start();
-        openPanel();
-        startCupAsSpain();
-        expectCleanTables();
-        EXPECT_THAT(game->log(), HasSubstr("damaged"));
-    }
+    stored["DataMundial"].get_ref<std::string&>().pop_back();
+    start();
+    openPanel();
+    startCupAsSpain();
+    expectCleanTables();
+    EXPECT_THAT(game->log(), HasSubstr("damaged"));
+}
+
+TEST_F(WorldCup, ADamagedMatchLosesOnlyItsResumeAndTheCupGoesOn) {
+    DataMundial going = newCup(kSpain);
+    for (Random random; going.jornada < 2;) playMatchday(going, going.jornada++, {300, 0}, random);
+    interrupt(going, {25, 0}, 3);
+    stored["DataTemp"].get_ref<std::string&>().pop_back();
+    start();
+    game->run("wait 3");
+    EXPECT_EQ(game->state()["scene"], "Home");
+    EXPECT_THAT(game->log(), HasSubstr("damaged"));
+    EXPECT_TRUE(preference("DataTemp").is_null());
+    EXPECT_EQ(toJson(cup()), toJson(going));
+
+    // The match is played from its start, in the same cup.
+    openPanel();
+    enterMatch();
+    EXPECT_EQ(game->text("Marcador/Player/Score/Points"), "0");
+    EXPECT_EQ(game->text("Marcador/Player/Kicks/Value"), std::to_string(kKicksPerMatch));
+    EXPECT_EQ(match().rival, nextRival(going));
+}
+
+TEST_F(WorldCup, AGameClosedAtTheChestKeepsWhatItPaidAndNeverOffersTheFinalAgain) {
+    save.coins = save.superShots = 0;
+    interrupt(cupAt(CupPhase::Final, kSpain), {300, 100}, 0);
+    start();
+    goHome("AfterGameWin");
+    await("shown PopUpGanador");
+    const Balances unpaid = balancesOf(*game);
+
+    // Closed before the chest is opened, the game comes back to the chest.
+    game->kill();
+    restart();
+    openPanel();
+    await("shown PopUpGanador");
+    game->run("wait 1");
+    picture("chest-again");
+    EXPECT_EQ(balancesOf(*game), unpaid);
+    EXPECT_EQ(cup().phase(), CupPhase::Final);
+    game->ask("tap Buttons/Play");
+    game->run("wait 1");
+    EXPECT_EQ(game->state()["scene"], "Home") << "the won final is not played again";
+
+    // Closed after the first currency, the game keeps it, and the cup is over.
+    game->tap("PopUpGanador/Panel/Collect");
+    for (int wait = 0; wait < 20 && balancesOf(*game) == unpaid; ++wait) game->run("wait 0.5");
+    const Balances paid = balancesOf(*game);
+    ASSERT_NE(paid, unpaid);
+    game->kill();
+    restart();
+    await("scene Home");
+    EXPECT_EQ(balancesOf(*game), paid);
+    openPanel();
+    game->run("until 3 shown BotonComienzo");
+    EXPECT_FALSE(game->shows("PopUpGanador"));
+    EXPECT_FALSE(cup().mundialEmpezado);
 }
 
 TEST_F(WorldCup, OneDiamondShortBuysNeitherAnEntryNorAReplay) {

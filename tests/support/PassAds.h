@@ -1,5 +1,5 @@
-// Scene changes wait behind an interstitial, the first one too. `--scene` passes that one by itself,
-// and with `--offline` there are none.
+// A scene change may wait behind an interstitial: at most one in two minutes, none in the first three minutes on a
+// new data folder, and none with `--offline`. `--scene` passes the splash's by itself.
 #pragma once
 
 #include "client/Playtest.h"

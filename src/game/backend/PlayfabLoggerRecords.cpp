@@ -54,8 +54,9 @@ void PlayfabLogger::allowUploads(Uploads uploads) {
 void PlayfabLogger::UpdatePlayerData() {
     if (!m_isUserLogged || uploads_ != Uploads::All || !DataSaver::instance) return;
     log::info("Saving to Playfab...");
-    const DataSaver& player = *DataSaver::instance;
-    const PlayFabSave save{player, player.record().energy.value_or(SerializableEnergyManager{})};
+    // The same as the local file, an armed fireball included.
+    const SaveClass saved = DataSaver::instance->record();
+    const PlayFabSave save{saved, saved.energy.value_or(SerializableEnergyManager{})};
     backend().updateUserData(
         kSaveRecord, save.toJson(), [] { log::info("Successfully saved user data"); }, logBackendError);
 }

@@ -50,7 +50,6 @@ bool LevelManager::EsOnline() { return Shoot::share && Shoot::share->mundialLMOn
 
 void LevelManager::awake() {
     Instance = this;
-    if (!Ruleta) gameManager().juegoAbierto = true;
     SetBallMultiplicator();
     OnlineMatch::MultiplicadorOnline = 1;
     Paused = Tournament = false;
@@ -60,6 +59,9 @@ void LevelManager::awake() {
     totalGoals = 0;
 
     applyCarrier();
+    // By this level's own carrier, not the last one's: a career level played after the daily shot must still bring
+    // the player back to the map, the star chest and the rest of the home screen's sequence.
+    if (!Ruleta) gameManager().juegoAbierto = true;
     if (isMundial) gameManager().juegoAbierto = false;
     if (!isMatch() && hexBall) chooseBallModel();
     if (LevelGameMode == Mode::Diana) MyDianaScript->object().parent()->parent()->setActive(true);

@@ -129,6 +129,11 @@ public:
     void PauseLoadHome();
     /// Opens or closes the pause menu.
     void PauseGame() const;
+    /// A fireball has been taken from the stock for a kick that has not been taken yet.
+    static bool FireballArmed();
+    /// When the level ends: an armed fireball that was never kicked goes back into the stock, and onto the disk,
+    /// and a kicked one is spent.
+    static void SettleFireball();
 
 private:
     void awake() override;
@@ -140,6 +145,8 @@ private:
     void chooseBallModel() const;
     void setField();
     void showFlames(bool burning) const;
+    /// The World Cup match is lost by the forfeit.
+    static void forfeitMatch();
     void recordResult() const;
     void payHearts() const;
     void Loaderr(const std::string& LevelToLoad);

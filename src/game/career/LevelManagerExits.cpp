@@ -10,9 +10,10 @@
 #include "game/home/ads/MacroAdsManager.h"
 #include "game/home/economy/ChestRewardController.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/shooting/ball/Shoot.h"
 #include "game/worldcup/GameManager.h"
+#include "game/worldcup/online/MultiplayerGameplayManager.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/device/Preferences.h"
 
 namespace tc {
 
@@ -39,6 +40,7 @@ void LevelManager::PauseGame() const {
 
 void LevelManager::LoadHome() {
     if (std::exchange(leaving, true)) return;
+    SettleFireball();
     if (trophyInt <= 0) return Loaderr("Home");
 
     const DataSaver& player = *DataSaver::instance;
@@ -57,14 +59,19 @@ void LevelManager::LoadHome() {
 
 void LevelManager::ReloadLevel(bool FromAfterGameClick) {
     if (leaving) return;
+    // A level that was played to its end counts; one that was broken off can only better an earlier pass. Both are
+    // kept even when the retry is refused.
+    if (trophyInt > 0 && (FromAfterGameClick || LevelInt < std::ssize(stageStars()))) recordResult();
     // A retry must leave enough to fail it with.
-    if (DataSaver::instance->hearts < static_cast<float>(2 * cost)) return Carrusel->setActive(true);
+    if (DataSaver::instance->hearts < static_cast<float>(2 * cost)) {
+        DataSaver::instance->SaveData();
+        return Carrusel->setActive(true);
+    }
 
     leaving = true;
     if (!FromAfterGameClick) log::info("Tryed");
-    // A level that was played to its end counts; one that was broken off can only better an earlier pass.
-    if (trophyInt > 0 && (FromAfterGameClick || LevelInt < std::ssize(stageStars()))) recordResult();
     Time::setScale(1);
+    SettleFireball();
     payHearts();
     MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { Loaderr("Level1"); }));
 }
@@ -74,13 +81,42 @@ void LevelManager::PauseLoadHome() {
     PauseScreen->setActive(false);
     dropCarrier();
     Time::setScale(1);
-    if (isMundial) {
-        gameManager().puntosPlayer = 0;
-        gameManager().puntosRival = kForfeitPoints;
-        prefs().remove("DataTemp");
-    }
+    SettleFireball();
+    if (isMundial) forfeitMatch();
     payHearts();
+    if (isMultiplayer && MultiplayerGameplayManager::Instance) return MultiplayerGameplayManager::Instance->GiveUp();
     MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { Loader->LoadMyLevel("Home"); }));
+}
+
+bool LevelManager::FireballArmed() {
+    // Without a player the fireball costs nothing (a pitch on its own).
+    return SuperShoot && DataSaver::instance && Shoot::share && !Shoot::share->IsShoot() && !Shoot::share->inTutorial();
+}
+
+void LevelManager::SettleFireball() {
+    // The fireball is spent by the kick that carries it, and by nothing else.
+    const bool unkicked = FireballArmed();
+    if (!std::exchange(SuperShoot, false)) return;
+    setMultiplicador(1);
+    if (!unkicked) return;
+    DataSaver& player = *DataSaver::instance;
+    player.superShots += 1;
+    player.superShotsDone -= 1;
+    player.SaveData();
+    TopBarControl::UpdateTopBar(true);
+}
+
+void LevelManager::forfeitMatch() {
+    GameManager& game = gameManager();
+    game.puntosPlayer = 0;
+    game.puntosRival = kForfeitPoints;
+    // Stored as a lost match, which the cup screen applies and then forgets: a game closed on the way home comes
+    // back to this defeat, and not to the match that was given up.
+    game.dataTemp = {.seHaIdoDespuesDePerder = true,
+                     .puntuacionPlayer = game.puntosPlayer,
+                     .puntuacionRival = game.puntosRival,
+                     .rival = game.rival};
+    GameManager::SaveTemporalData();
 }
 
 void LevelManager::recordResult() const {

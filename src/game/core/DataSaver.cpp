@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/career/LevelManager.h"
 #include "game/career/LevelTable.h"
 #include "game/career/Missions.h"
 #include "game/core/GearLists.h"
@@ -46,7 +47,15 @@ void logStars(const DataSaver& player) {
 
 } // namespace
 
-SaveClass DataSaver::record() const { return {*this, energy.saved()}; }
+SaveClass DataSaver::record() const {
+    SaveClass saved{*this, energy.saved()};
+    // An armed fireball is spent by its kick: until then the disk keeps it in the stock, should the game end first.
+    if (LevelManager::FireballArmed()) {
+        saved.superShots += 1;
+        saved.superShotsDone -= 1;
+    }
+    return saved;
+}
 
 void DataSaver::adopt(const SaveClass& saved) {
     static_cast<PlayerState&>(*this) = saved;

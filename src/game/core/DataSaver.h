@@ -123,6 +123,8 @@ private:
     Routine ApplyCloudSave();
     void lateUpdate() override { energy.followPlayer(); }
     void onBackground(bool inBackground) override;
+    /// Whatever the player has, however the game is closed.
+    void onQuit() override;
 
     void countLaunch();
     void chooseLanguage();

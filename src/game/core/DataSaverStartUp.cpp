@@ -132,11 +132,15 @@ Routine DataSaver::DataSynch() {
 
 void DataSaver::onBackground(bool inBackground) {
     if (inBackground) {
+        // The system may end a game in the background without a word.
+        SaveData();
         ScheduleNotifications();
     } else {
         notifications().cancelAll();
     }
 }
+
+void DataSaver::onQuit() { SaveData(); }
 
 void DataSaver::ScheduleNotifications() {
     RewardPerTime::ScheduleRewardPerTimeNotification();

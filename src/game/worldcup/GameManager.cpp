@@ -80,9 +80,9 @@ bool GameManager::loadInterruptedMatch() {
     DataMundial& cup = gameManager().dataMundial;
     if (LoadTemporalData() && nextRival(cup) == gameManager().dataTemp.rival) return true;
 
+    // Only this match's resume is lost: the cup goes on, and the match is played again from its start.
     log::warning("The interrupted World Cup match is damaged and cannot be resumed");
     prefs().remove(kMatchKey);
-    if (std::exchange(cup.mundialEmpezado, false)) SaveDataMundial();
     return false;
 }
 

@@ -66,7 +66,7 @@ public:
     /// False when there is no record, or a damaged one.
     static bool LoadTemporalData();
     /// Loads both records, and answers whether there is a match to go back into.
-    /// A match that cannot be resumed is dropped, along with its World Cup.
+    /// A match that cannot be resumed is dropped; its World Cup goes on.
     static bool loadInterruptedMatch();
 
 private:

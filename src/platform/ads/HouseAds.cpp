@@ -3,12 +3,17 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "platform/device/Preferences.h"
+
+#include <charconv>
 
 namespace tc {
 
 namespace {
 
 constexpr int kBannerOrder = 40;
+/// The device's clock time, in whole seconds, before which the first start's quiet lasts.
+constexpr const char* kQuietUntilKey = "AdsQuietUntil";
 constexpr int kCoveringOrder = 1000;
 /// A video does not run on while the game is in the background, or has hung.
 constexpr float kLongestFrame = 0.25F;
@@ -22,9 +27,28 @@ void AdCard::update() {
     if (world().suspended() && Input::takeKey("back")) close();
 }
 
-HouseAds::HouseAds(ServiceMode mode, const Designs& designs)
-    : interstitial_(Kind::Interstitial, mode, designs.interstitial), banner_(Kind::Banner, mode, designs.banner),
-      video_(Kind::Video, mode, designs.video) {}
+HouseAds::HouseAds(ServiceMode mode, const Designs& designs, const AdPacing& pacing)
+    : pace_(pacing), interstitial_(Kind::Interstitial, mode, designs.interstitial, &pace_),
+      banner_(Kind::Banner, mode, designs.banner), video_(Kind::Video, mode, designs.video) {}
+
+void HouseAds::start(const std::string& /*appId*/) { pace_.start(); }
+
+void HouseAds::Pace::start() {
+    if (!prefs().has(kQuietUntilKey)) {
+        const auto until = static_cast<std::int64_t>(Time::deviceUtc() + pacing_.firstLaunchQuietSeconds);
+        prefs().setString(kQuietUntilKey, std::to_string(until));
+    }
+    const std::string until = prefs().getString(kQuietUntilKey);
+    std::from_chars(until.data(), until.data() + until.size(), quietUntilUtc_);
+}
+
+std::string HouseAds::Pace::holdsBack() const {
+    if (Time::deviceUtc() < quietUntilUtc_) return "No ad to show yet: the game was installed only minutes ago";
+    if (Time::real() < nextAtReal_) return "No ad to show yet: the last one was too recent";
+    return {};
+}
+
+void HouseAds::Pace::shown() { nextAtReal_ = Time::real() + pacing_.gapSeconds; }
 
 void HouseAds::Slot::load(const std::string& /*unitId*/) {
     if (kind_ == Kind::Banner) hide();
@@ -47,6 +71,14 @@ void HouseAds::Slot::answerLoad() {
 void HouseAds::Slot::show() {
     wanted_ = !loaded_;
     if (!loaded_ || card_) return;
+    if (pace_) {
+        // The ad stays loaded for when the pace allows it.
+        if (std::string reason = pace_->holdsBack(); !reason.empty()) {
+            engine().post(guarded(Watch{*this}, [this, reason] { onFailedToLoad.raise(reason); }));
+            return;
+        }
+        pace_->shown();
+    }
 
     const bool covers = kind_ != Kind::Banner;
     Object& root = world().instantiate(covers ? "Ad" : "Banner", [&](Object& object) {

@@ -24,6 +24,14 @@ private:
     void update() override;
 };
 
+/// How sparingly interstitials are filled, as ad networks do. A show that comes too soon fails to load.
+struct AdPacing {
+    /// Real seconds from one interstitial to the next.
+    double gapSeconds = 0;
+    /// Real seconds from the very first start on this device in which none is shown.
+    double firstLaunchQuietSeconds = 0;
+};
+
 class HouseAds final : public Ads {
 public:
     using Design = std::function<void(AdCard&)>;
@@ -34,9 +42,9 @@ public:
         Design video;
     };
 
-    HouseAds(ServiceMode mode, const Designs& designs);
+    HouseAds(ServiceMode mode, const Designs& designs, const AdPacing& pacing = {});
 
-    void start(const std::string& /*appId*/) override {}
+    void start(const std::string& appId) override;
     AdSlot& interstitial() override { return interstitial_; }
     AdSlot& banner() override { return banner_; }
     AdSlot& rewardedVideo() override { return video_; }
@@ -44,9 +52,27 @@ public:
 private:
     enum class Kind { Interstitial, Banner, Video };
 
+    /// When the next interstitial may be shown.
+    class Pace {
+    public:
+        explicit Pace(const AdPacing& pacing) : pacing_(pacing) {}
+
+        /// Marks the first start on this device, or reads the mark of an earlier one.
+        void start();
+        /// Empty when an interstitial may show now; else why not.
+        std::string holdsBack() const;
+        void shown();
+
+    private:
+        AdPacing pacing_;
+        double quietUntilUtc_ = 0;
+        double nextAtReal_ = 0;
+    };
+
     class Slot final : public AdSlot, private Lifetime {
     public:
-        Slot(Kind kind, ServiceMode mode, Design design) : kind_(kind), mode_(mode), design_(std::move(design)) {}
+        Slot(Kind kind, ServiceMode mode, Design design, Pace* pace = nullptr)
+            : kind_(kind), mode_(mode), design_(std::move(design)), pace_(pace) {}
 
         void load(const std::string& unitId) override;
         bool isLoaded() const override { return loaded_; }
@@ -60,6 +86,8 @@ private:
         Kind kind_;
         ServiceMode mode_;
         Design design_;
+        /// Only for the interstitial.
+        Pace* pace_;
         Ref<AdCard> card_;
         /// Ends when a later load takes its place.
         std::optional<Lifetime> request_;
@@ -68,6 +96,7 @@ private:
         bool wanted_ = false;
     };
 
+    Pace pace_;
     Slot interstitial_;
     Slot banner_;
     Slot video_;

@@ -47,14 +47,29 @@ const std::array<Segment, 8> kSegments{{
     {Currency::Diamonds, 15, Color::hex(0x38B6F5)},
 }};
 
-/// Big enough that its prizes read from the spot, forty metres off.
+/// Big enough that its prizes read from the spot, thirty metres off.
 constexpr float kDiscRadius = 1.25F;
-/// He holds it up over his head by its rim.
-constexpr float kDiscHeight = 1.93F + kDiscRadius;
+/// He holds it in front of him by its rim, at his waist: a straight kick from the spot, which peaks at about 2.6 m
+/// there, then meets the wheel's middle.
+constexpr float kDiscHeight = 0.98F + kDiscRadius;
 /// In front of him.
-constexpr float kDiscAhead = 0.12F;
+constexpr float kDiscAhead = 0.3F;
 /// Where he walks: in front of the goal line, so that a ball that rides the wheel has not scored.
 constexpr float kWalkZ = -1.2F;
+
+/// Tells the kicker that the ball went past the wheel, as long as there is a shot to try again with.
+class SaysMissed final : public Component {
+public:
+    Ref<Animation> banner;
+    Ref<Object> rewardPanel;
+
+private:
+    void onTriggerEnter(Collider& other) override {
+        if (other.object().tag != tags::kBall || !banner || rewardPanel->activeSelf()) return;
+        banner->object().setActive(true);
+        banner->play();
+    }
+};
 
 GajoRuleta::Currency currencyOf(Currency currency) {
     switch (currency) {
@@ -68,8 +83,8 @@ GajoRuleta::Currency currencyOf(Currency currency) {
 // The man's clips. He faces the kicker, with the wheel's rim in his hands.
 
 Stance holding() {
-    const HandPlace up{{0.13F, 0.52F, 0.1F}, {10, 80, 0}};
-    return {.hips{0, 0.96F, 0}, .chest{-4, 0, 0}, .head{-10, 0, 0}, .leftHand = up, .rightHand = up};
+    const HandPlace low{{0.16F, 0.02F, 0.26F}, {10, 80, 0}};
+    return {.hips{0, 0.96F, 0}, .chest{-4, 0, 0}, .head{-10, 0, 0}, .leftHand = low, .rightHand = low};
 }
 
 MotionPtr idleClip() {
@@ -79,13 +94,14 @@ MotionPtr idleClip() {
     return keys.at(1.8F).stance(hold).clip();
 }
 
-/// Half a second of shuffling to his left, which the wheel's travel carries.
+/// A quick shuffle to his left, which the wheel's travel carries: about a metre, less than the wheel's radius, so that
+/// a ball aimed at its middle still finds it after a step.
 KeyPoses stepKeys() {
     const Stance hold = holding();
     KeyPoses keys{hold};
-    keys.at(0.12F).hips({-0.03F, 0.92F, 0}).leftFoot({-0.3F, 0.1F, 0}, {0, -9, 0}).plantedRight();
-    keys.at(0.25F).hips({0, 0.95F, 0}).leftFoot({-0.24F, 0, 0}, {0, -9, 0}).rightFoot({0.02F, 0.08F, 0}, {0, 9, 0});
-    keys.at(0.5F).stance(hold);
+    keys.at(0.08F).hips({-0.03F, 0.92F, 0}).leftFoot({-0.3F, 0.1F, 0}, {0, -9, 0}).plantedRight();
+    keys.at(0.16F).hips({0, 0.95F, 0}).leftFoot({-0.24F, 0, 0}, {0, -9, 0}).rightFoot({0.02F, 0.08F, 0}, {0, 9, 0});
+    keys.at(0.3F).stance(hold);
     return keys;
 }
 
@@ -215,7 +231,7 @@ Object& addCarrier(World& world, const Pitch& pitch, RuletaLevel& wheel) {
     Object& content = world.create("DailyWheel", {0, 0, kWalkZ});
     Object& man = content.addChild("Carrier");
     man.setLocalEuler({0, 180, 0});
-    // Forty metres away, he needs no close look.
+    // Thirty metres away, he needs no close look.
     addFootballer(man, pitch.kickerOutfit, FigureBuild::Light);
     man.add<Animator>(carrierController());
     addDisc(content, wheel);
@@ -225,6 +241,7 @@ Object& addCarrier(World& world, const Pitch& pitch, RuletaLevel& wheel) {
     miss.add<BoxCollider>(Vec3{30, 6, 1}).isTrigger = true;
     miss.setLayer(field::kUnaimedLayer);
     miss.add<TriggerRuletaFail>();
+    miss.add<SaysMissed>();
     return content;
 }
 
@@ -251,7 +268,11 @@ void addRewardPanel(Object& canvas, RuletaLevel& wheel) {
     // Side by side, and the one that buys alone in the middle.
     Object& buttons = addRect(panel, "Buttons", place::bottom({0, 38}, {280, 50}));
     buttons.add<LayoutGroup>(LayoutGroup::Flow::Row, 12);
-    Button& buy = kit::labelledButton(buttons, "Buy", "cart", literal(), place::centre({}, {150, 50}), kit::kGold);
+    // What it buys over what it costs.
+    Button& buy = kit::blankButton(buttons, "Buy", place::centre({}, {150, 50}), kit::kGold);
+    kit::icon(*buy.face, "Icon", "ball", place::left({24, 0}, {30, 30}));
+    kit::title(*buy.face, "Caption", "Daily.Another", place::fill(44, 21, 7, 2), 13).style.wraps = false;
+    kit::title(*buy.face, "Label", literal(), place::fill(44, 3, 7, 19), 17).style.wraps = false;
     buy.onClick([] { Purchaser::BuyProductID("ruletin"); });
     kit::labelOf(buy).object().add<AutoPricer>().productIDandroid = "ruletin";
 
@@ -266,9 +287,17 @@ void addRewardPanel(Object& canvas, RuletaLevel& wheel) {
 RuletaHome& addDailyShotPopUp(Object& canvas, LevelLoader& loader) {
     const kit::Window window = kit::window(canvas, "DailyShot", "Daily.Title", {300, 300}, kit::kGold);
     kit::rays(window.body, place::top({0, -92}, {170, 170}), kWhite.withAlpha(0.45F)).object().setSiblingIndex(0);
-    kit::playWhenShown(
-        kit::picture(window.body, "Wheel", "Home/daily-wheel", place::top({0, -92}, {110, 110})).object(),
-        AnimationClip{"Turn"}.spin({{0, 0}, {6, -360}}).looping());
+    Object& wheel = kit::picture(window.body, "Wheel", "Home/daily-wheel", place::top({0, -92}, {124, 124})).object();
+    kit::playWhenShown(wheel, AnimationClip{"Turn"}.spin({{0, 0}, {16, -360}}).looping());
+    for (std::size_t i = 0; i < kSegments.size(); ++i) {
+        const float angle = static_cast<float>(i) * 2 * kPi / kSegments.size();
+        constexpr float kOut = 38;
+        Object& prize = addRect(wheel, "Prize" + std::to_string(i),
+                                place::centre(Vec2{std::sin(angle), std::cos(angle)} * kOut, {24, 24}));
+        prize.setLocalEuler({0, 0, -glm::degrees(angle)});
+        kit::shape(prize, "Token", place::fill(), {kWhite, Color::hex(0xDCE6F5)}, 12).outlined(kit::kInk, 1.5F);
+        kit::icon(prize, "Icon", kit::iconOf(kSegments[i].currency), place::centre({}, {17, 17}));
+    }
     kit::sentence(window.body, "Text", "Daily.Text", place::band(1, -178, 54, 18), 15);
     window.addCloseButton();
     auto& home = window.root.add<RuletaHome>();
@@ -291,10 +320,13 @@ RuletaLevel& addDailyWheel(Object& canvas, const Pitch& pitch, const Economy& ec
 
     wheel.TiradaDiariaText = addBanner(root, "DailyBanner", "Daily.Banner", kit::kGold).require<Animation>();
     wheel.TiradaPremiumText = addBanner(root, "PremiumBanner", "Daily.PremiumBanner", kit::kRed).require<Animation>();
+    auto& missed = content.find("Miss")->require<SaysMissed>();
+    missed.banner = addBanner(root, "MissBanner", "Daily.Missed", kit::kBlue).require<Animation>();
     Object& which = addRect(root, "Which", place::top({30, -92}, {240, 26}));
     wheel.RuletaDiaria = kit::title(which, "Daily", "Daily.Free", place::fill(), 16).object();
     wheel.RuletaPremium = kit::title(which, "Premium", "Daily.Premium", place::fill(), 16).object();
     addRewardPanel(root, wheel);
+    missed.rewardPanel = wheel.RewardPanel;
 
     kit::iconButton(root, "Exit", "back", place::topLeft({34, -92}, {48, 48}), kit::kBlue)
         .onClick(wheel, &RuletaLevel::OnExitButton);

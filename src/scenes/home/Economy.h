@@ -31,6 +31,6 @@ Economy addEconomy(World& world);
 Object& addMiniShop(Object& parent, const Place& where, const Economy& economy);
 
 /// The fireball offer that opens itself on later visits to the home screen.
-void addHomeFireballOffer(Object& parent);
+void addHomeFireballOffer(Object& parent, Object& chest);
 
 } // namespace tc

@@ -76,6 +76,17 @@ BottomPanel addCareer(const Home& home) {
     return bottom;
 }
 
+/// Fades its object out whenever its clip is stopped, which leaves everything else as the clip last set it.
+class ShownWhilePlaying final : public Component {
+public:
+    Ref<Animation> animation;
+
+private:
+    void lateUpdate() override {
+        if (!animation->isPlaying()) object().require<CanvasGroup>().alpha = 0;
+    }
+};
+
 Hub addModeHub(const Home& home, const BottomPanel& bottom) {
     const Hub hub = addHub(home.canvas);
     MainMenuSelect& select = hub.select;
@@ -95,8 +106,9 @@ Hub addModeHub(const Home& home, const BottomPanel& bottom) {
     // While today's shot is there to take, the button sways and wears a mark, which shows only as it plays.
     Object& mark = *kit::badge(wheel.object(), "!").object().parent();
     mark.add<CanvasGroup>().alpha = 0;
-    select.Ruletines = {kit::playWhenShown(wheel.object(), kit::wiggle()),
-                        kit::playWhenShown(mark, kit::pulse().track({{0, 1}}, setAlpha))};
+    Animation& pulse = kit::playWhenShown(mark, kit::pulse().track({{0, 1}}, setAlpha));
+    mark.add<ShownWhilePlaying>().animation = pulse;
+    select.Ruletines = {kit::playWhenShown(wheel.object(), kit::wiggle()), pulse};
     hub.addShortcut("Shop", "cart", "Shop.Title", kit::kGrey).onClick(home.economy.carousel, &ScrollMagnet::showOffers);
     return hub;
 }
@@ -152,7 +164,7 @@ void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& 
 }
 
 void addFrontWindows(const Home& home, const BottomPanel& bottom) {
-    addHomeFireballOffer(home.canvas);
+    addHomeFireballOffer(home.canvas, home.starter.chestScript->object());
     addCrossPromotion(home.canvas);
     Object& settings = addSettingsWindow(home.economy.front);
     home.economy.bar.settingsButton.onClick(settings, &Object::setActive, true)

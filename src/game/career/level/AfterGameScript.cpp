@@ -22,6 +22,10 @@ constexpr float kCoinGap = 0.05F;
 constexpr float kCameraOffDelay = 0.3F;
 constexpr float kTopUpPerSecond = 0.5F;
 constexpr float kButtonSpread = 69;
+/// How long the counted result stays in view before the prize wheel comes over it.
+constexpr float kResultReadingSeconds = 0.6F;
+/// A coin that never lands must not keep the wheel away.
+constexpr double kLongestCoinWait = 4;
 
 void playClip(const Component& component) { component.object().require<Animation>().play(); }
 
@@ -49,6 +53,7 @@ std::vector<int> coinLoads(float total) {
 void AfterGameScript::OpenWindow() {
     if (object().activeSelf()) return;
     LevelManager::gameDone = true;
+    LevelManager::SettleFireball();
     Time::setScale(1);
     const bool training = LevelManager::LevelInt == 0;
     levelCompletedText->text = localized(training ? "Map.Training" : "Result.Complete");
@@ -100,10 +105,19 @@ Routine AfterGameScript::AfterLevel() {
     }
     // The wheel pays by the level's number, which training has none of.
     if (lit == kMaxStars && spinWheel && LevelManager::LevelInt > 0) {
+        // The wheel covers the result: let the third star settle and the chests' coins reach the counter first.
+        const double giveUpAt = Time::now() + kLongestCoinWait;
+        co_await until([this, giveUpAt] { return (coinsInFlight_ == 0 && starsStill()) || Time::now() > giveUpAt; });
+        co_await seconds(kResultReadingSeconds);
         spinWheel();
     } else {
         showEndButtons();
     }
+}
+
+bool AfterGameScript::starsStill() const {
+    return std::ranges::none_of(star,
+                                [](const Ref<Image>& lit) { return lit->object().require<Animation>().isPlaying(); });
 }
 
 Routine AfterGameScript::awardStar(int index) {
@@ -125,7 +139,9 @@ Routine AfterGameScript::awardStar(int index) {
 Routine AfterGameScript::Collect(int chestNumber, int rewAmount) {
     const float share = static_cast<float>(rewAmount) / kCoinsPerShower;
     for (int i = 0; i < kCoinsPerShower && rewAmount > 0; ++i) {
+        ++coinsInFlight_;
         flights->moveCoin(chest.at(chestNumber)->object(), *finalCoin, guarded(*this, [this, share] {
+                              --coinsInFlight_;
                               totalRecivedCoins += share;
                               UpdateTexts();
                           }));

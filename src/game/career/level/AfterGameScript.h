@@ -63,6 +63,8 @@ private:
     Routine SubstractHearts();
     Routine AfterLevel();
     Routine awardStar(int index);
+    /// None of the stars is still popping in.
+    bool starsStill() const;
     Routine Collect(int chestNumber, int rewAmount);
     Routine Duplicate();
     Routine PrepareToLoad(bool home);
@@ -74,6 +76,8 @@ private:
     void UpdateTexts() const;
 
     float totalRecivedCoins = 0;
+    /// The chests' coins that have yet to reach the window's counter.
+    int coinsInFlight_ = 0;
     RoutineHandle paying, doubling;
     bool doubled = false;
     bool leaving = false;

@@ -27,8 +27,10 @@ int todaysDayOfYear() {
 }
 
 void MainMenuSelect::awake() {
-    // The player has left that match in this very run, so there is nothing to resume.
-    if (std::exchange(LastModePlayedWasMundialOffline, false)) prefs().remove(GameManager::kMatchKey);
+    // The player has left that match in this very run, so there is nothing to resume. While its result is still to
+    // be applied, the cup screen forgets it once the result is in the cup.
+    const bool resultDue = gameManager().afterMatch;
+    if (std::exchange(LastModePlayedWasMundialOffline, false) && !resultDue) prefs().remove(GameManager::kMatchKey);
 }
 
 void MainMenuSelect::onEnable() {
@@ -39,7 +41,7 @@ void MainMenuSelect::onEnable() {
 
 void MainMenuSelect::start() {
     started_ = true;
-    if (GameManager::loadInterruptedMatch()) {
+    if (!gameManager().afterMatch && GameManager::loadInterruptedMatch()) {
         loader->LoadMyLevel("LevelMundial");
     } else {
         offerDailyShot();

@@ -18,6 +18,7 @@ void QuitScript::update() {
 void QuitScript::PlayerQuits() const {
     AskingText->text = localized("Exit.Bye");
     for (const Button* button : AskingWindow->getAllInChildren<Button>()) button->object().setActive(false);
+    DataSaver::instance->SaveData();
     DataSaver::instance->ScheduleNotifications();
     Device::quit();
 }

@@ -40,6 +40,11 @@ void Shoot::awake() {
     _ballParent = _ball->object().parent();
 }
 
+void Shoot::onDestroy() {
+    // However the pitch is left, a fireball armed for a kick that never came is not lost with it.
+    LevelManager::SettleFireball();
+}
+
 void Shoot::onEnable() {
     // Whoever kicks, the camera is then the glide's to move.
     EventShoot.subscribe(whileEnabled(), [this] { dolly_.stop(); });

@@ -109,6 +109,8 @@ public:
     void disableTouch();
     bool IsShoot() const { return _isShoot; }
     bool IsShooting() const { return _isShooting; }
+    /// The lessons give back the fireballs that they teach, so an armed one there has cost the stock nothing.
+    bool inTutorial() const { return MyTutObject && MyTutObject->tutorial; }
     /// A swipe would kick the ball now.
     virtual bool awaitsKick() const;
     /// The camera is still on its way to the new spot.
@@ -123,6 +125,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDestroy() override;
     void start() override;
     void update() override;
 
@@ -140,7 +143,6 @@ private:
     void lateUpdate() override;
 
     bool computersTurn() const;
-    bool inTutorial() const { return MyTutObject && MyTutObject->tutorial; }
     void readFinger();
     void tryKick(Vec2 swipe);
     void kick(Vec3 velocity);

@@ -13,7 +13,7 @@ namespace tc {
 namespace {
 
 constexpr int kPenaltyFov = 43;
-/// The prize wheel is forty metres off: a longer lens from lower down makes its prizes readable, and keeps the
+/// The prize wheel is thirty metres off: a longer lens from lower down makes its prizes readable, and keeps the
 /// ball in sight under it.
 constexpr int kWheelFov = 28;
 constexpr float kWheelPitchDown = 3.5F;

@@ -188,7 +188,7 @@ void MundialLevelManager::Continuar() {
     if (std::exchange(leaving_, true)) return;
     gameManager().puntosPlayer = playerPoints;
     gameManager().puntosRival = rivalPoints;
-    prefs().remove(GameManager::kMatchKey);
+    // The stored match stays until the cup screen has applied it: closed before that, the game reopens this result.
     MacroAdsManager::Instance->ShowInterstitialWithCallback(guarded(*this, [this] { loader->LoadMyLevel("Home"); }));
 }
 

@@ -37,6 +37,8 @@ void TournamentController::Show() {
         panelSelectTeam->Show();
     } else if (backFromMatch) {
         applyMatch();
+    } else if (cup().finish) {
+        reopenChest();
     } else {
         showCurrentPhase();
     }
@@ -62,6 +64,8 @@ void TournamentController::StartMundial() {
 }
 
 void TournamentController::PlayButton() {
+    // A won final is never played again, not even when the chest was left unopened.
+    if (cup().finish) return;
     if (cup().phase() == CupPhase::Groups && cup().jornada > kMatchdays) return NextMundialPhase();
     const std::optional<int> rival = nextRival(cup());
     if (!rival) return;
@@ -98,6 +102,8 @@ void TournamentController::applyMatch() {
     default: settleKnockoutRound(); break;
     }
     GameManager::SaveDataMundial();
+    // Only now that the cup holds the result may the match itself be forgotten.
+    prefs().remove(GameManager::kMatchKey);
     chestBloqueador->setEnabled(false);
 }
 
@@ -125,9 +131,19 @@ void TournamentController::SaberSiHaGanado() {
     showCurrentPhase();
     ShowCuadroEliminatorias();
     if (lastScore().first <= lastScore().second) return eliminate(CupPhase::Final);
+    // Stored with the result: if the game is closed now, it reopens on the chest, not on the final.
+    cup().finish = true;
     PrepareNextRewardsPanel();
     popUpGanador->setActive(true);
     reportEnd("Winner");
+}
+
+void TournamentController::reopenChest() {
+    showCurrentPhase();
+    // Nothing of this chest was paid yet: the first credit closes the cup.
+    currentRewards = -1;
+    PrepareNextRewardsPanel();
+    popUpGanador->setActive(true);
 }
 
 void TournamentController::eliminate(CupPhase phase) {

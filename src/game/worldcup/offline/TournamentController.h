@@ -123,6 +123,8 @@ private:
     void CheckIfClasificado();
     void settleKnockoutRound();
     void SaberSiHaGanado();
+    /// The final was won, and the game closed before the chest was opened.
+    void reopenChest();
     void eliminate(CupPhase phase);
     void NextMundialPhase();
     static void SetStadiumAndDate();

@@ -7,6 +7,7 @@
 #include "game/core/DataSaver.h"
 #include "game/home/economy/AnimacionCobrar.h"
 #include "game/home/menus/TopBarControl.h"
+#include "game/worldcup/GameManager.h"
 #include "game/worldcup/offline/TournamentController.h"
 
 namespace tc {
@@ -79,8 +80,12 @@ Routine TournamentController::DelaySalirMundial() {
 
     lid->sprite = closedLid;
     lid->rect().setAnchoredPosition({0, kLidClosedY});
+    // The cup is over before its first coin is paid, so that no restart can offer the chest, or the final, again;
+    // and each currency is on the disk as soon as it is in the top bar.
+    if (std::exchange(gameManager().dataMundial.mundialEmpezado, false)) GameManager::SaveDataMundial();
     const int amount = amountOf(currentRewards, indexInCurrentRewards);
     (*DataSaver::instance).*kBalances.at(indexInCurrentRewards) += static_cast<float>(amount);
+    DataSaver::instance->SaveData();
     TopBarControl::UpdateTopBar(true);
     cofre->require<Animation>().stop();
     co_await endOfFrame();

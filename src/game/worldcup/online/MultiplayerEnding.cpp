@@ -48,6 +48,7 @@ void MultiplayerGameplayManager::ENDPartido(bool forceWin, bool forceDefeat) {
         return;
     }
     gameHasEnded = true;
+    LevelManager::SettleFireball();
     won_ = win;
     if (win) {
         PlayfabScores::WinMatch();
@@ -171,6 +172,11 @@ void MultiplayerGameplayManager::OnBackButton() {
     gameManager().juegoAbierto = false;
     MacroAdsManager::Instance->ShowInterstitialWithCallback(
         guarded(*this, [this] { lvlManager->Loader->LoadMyLevel("Home"); }));
+}
+
+void MultiplayerGameplayManager::GiveUp() {
+    if (!IsGameEnded()) ENDPartido(false, true);
+    OnBackButton();
 }
 
 void MultiplayerGameplayManager::OpenCoinsShop() const { TiendaMonedasButton->click(); }

@@ -198,6 +198,8 @@ public:
     void OnRematchButton();
     void OnBackButton();
     void OpenCoinsShop() const;
+    /// The pause menu's way out: the match is lost, and leaving the room hands it to the rival, with its pay.
+    void GiveUp();
 
 private:
     void awake() override;

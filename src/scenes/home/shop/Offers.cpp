@@ -1,9 +1,13 @@
 #include "scenes/home/shop/Offers.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/ui/Image.h"
 #include "game/home/economy/Flyers.h"
 #include "game/home/economy/FreeFireBalls.h"
 #include "game/home/economy/Products.h"
 #include "game/home/economy/Purchaser.h"
+#include "game/home/menus/AnimationCloser.h"
+#include "game/home/menus/BotWindowScript.h"
 #include "game/home/menus/ScrollMagnet.h"
 #include "scenes/home/Economy.h"
 #include "scenes/home/shop/Goods.h"
@@ -17,6 +21,51 @@ using kit::Currency;
 
 /// The home visit of a run from which the fireball offer opens itself.
 constexpr int kVisitsBeforeFireballOffer = 10;
+
+/// Keeps a window that opens by itself from covering one that the player is reading: it waits until no other window
+/// is open and the star chest is still, for a moment, and only then opens it.
+class WaitsItsTurn final : public Component {
+public:
+    static constexpr float kClearSeconds = 1.2F;
+
+    Ref<Object> window;
+    /// Its veil is up while stars fly in, and its opening shows what they unlocked.
+    Ref<Object> chest;
+
+private:
+    void onEnable() override {
+        window->setActive(false);
+        clearFor_ = 0;
+        opened_ = false;
+    }
+
+    void update() override {
+        if (opened_) return;
+        clearFor_ = screenIsClear() ? clearFor_ + Time::delta() : 0;
+        if (clearFor_ < kClearSeconds) return;
+        opened_ = true;
+        window->setActive(true);
+        if (auto* greet = object().parent()->get<Animation>()) greet->play();
+    }
+
+    bool screenIsClear() {
+        if (chest->require<Image>().enabled() || chest->find("Opening")->activeInHierarchy()) return false;
+        // The windows of the whole screen and the bottom panel's, the start-up sequence's among them.
+        if (others_.empty()) {
+            for (AnimationCloser* closer : world().root().getAllInChildren<AnimationCloser>()) {
+                if (&closer->object() != window.get()) others_.emplace_back(closer->object());
+            }
+            for (BotWindowScript* panel : world().root().getAllInChildren<BotWindowScript>())
+                others_.emplace_back(panel->object());
+        }
+        return std::ranges::none_of(others_,
+                                    [](const Ref<Object>& other) { return other && other->activeInHierarchy(); });
+    }
+
+    std::vector<Ref<Object>> others_;
+    float clearFor_ = 0;
+    bool opened_ = false;
+};
 
 /// A window with a shining heap and a line of text in its top 180 units.
 kit::Window addOfferWindow(Object& parent, std::string name, const char* title, const char* text, const Goods& goods,
@@ -93,12 +142,20 @@ Object& addFireballOffer(Object& canvas) {
     return window.root;
 }
 
-void addHomeFireballOffer(Object& parent) {
+void addHomeFireballOffer(Object& parent, Object& chest) {
     Object& holder = addRect(parent, "HomeFireballOffer");
-    kit::addClip(holder, AnimationClip{"Greet"}.on("Window/Panel/Ribbon").scale({{0.2F, 0}, {0.5F, 1, Ease::OutBack}}));
+    kit::addClip(holder,
+                 AnimationClip{"Greet"}.on("Turn/Window/Panel/Ribbon").scale({{0.2F, 0}, {0.5F, 1, Ease::OutBack}}));
     auto& offer = holder.add<FreeFireBalls>();
     offer.MaxTimes = kVisitsBeforeFireballOffer;
-    addFireballChoices(addFireballWindow(holder, "Window"), offer);
+    // The offer opens its turn, and the turn opens the window when the screen is the player's again.
+    Object& turn = addRect(holder, "Turn");
+    turn.setActive(false);
+    const kit::Window window = addFireballWindow(turn, "Window");
+    addFireballChoices(window, offer);
+    auto& waiting = turn.add<WaitsItsTurn>();
+    waiting.window = window.root;
+    waiting.chest = chest;
 }
 
 Object& addNoDiamondsWindow(Object& canvas, VideoAds& videoAds, ScrollMagnet& shop) {
