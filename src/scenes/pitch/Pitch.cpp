@@ -67,7 +67,7 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     rig.addChild("PlayerFinalPos", framing::seenFromCamera({}));
     // Lazily, so that the goal keeps still on screen while the finger is bending the ball, but quick enough to find a
     // ball that comes back off the frame or the keeper before the next kick.
-    rig.add<SmoothLookAt>().damping = 2.0F;
+    rig.add<SmoothLookAt>().damping = 3.0F;
     rig.add<CameraShake>();
     kit::music(rig, "Sound/BG_Football_Fast", 0.55F);
 
