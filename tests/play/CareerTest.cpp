@@ -1,4 +1,5 @@
 #include "client/ScriptedPlayer.h"
+#include "game/career/LevelTable.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
@@ -194,12 +195,21 @@ TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStarsAndCoin
     game->run("until 12 shown PrizeWheel/Buttons/Collect");
     game->run("wait 0.5");
     game->tap("PrizeWheel/Buttons/Collect", 30);
+    game->run("until 30 shown Result/Panel/Double");
+    game->run("wait 0.5");
+    const double before = saved()["coins"];
+    const double won = std::stod(game->text("Result/Panel/Coins/Value"));
+    ASSERT_GT(won, 0);
     press("Result/Panel/Double");
     watchVideo(*game);
     EXPECT_EQ(eventsNamed(data, "Video_coinsX2"),
               (std::vector<Json>{{{"Completed_levels", 0}, {"Scene", "Level1"}, {"Previous_purchases", 0}}}));
+    game->run("wait 1.5");
+    EXPECT_EQ(std::stod(game->text("Result/Panel/Coins/Value")), 2 * won);
     press("Result/Panel/Collect");
     passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["coins"], before + 2 * won);
+    EXPECT_EQ(readSave(data).coins, before + 2 * won) << "on disk";
     EXPECT_EQ(eventsNamed(data, "LevelsInfo").back()["Stars"], 3);
     EXPECT_EQ(eventsNamed(data, "skip_tutorial02").size(), 1);
     EXPECT_EQ(eventsNamed(data, "step02").size(), 1);
@@ -400,7 +410,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(player["hearts"], player["maxHearts"]);
     EXPECT_THAT(player["passedLevelsStars"][0],
                 testing::ElementsAreArray({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}));
-    // The checkpoint is played again from its first level, and no level beyond it is open.
+    // The checkpoint is played again from its first level; the emptied levels after it stay locked, and the next
+    // level after the list stays open.
     std::map<std::string, std::string> labels;
     game->run("until 3 shown Hub/Career");
     game->run("wait 0.5");
@@ -411,7 +422,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     }
     EXPECT_EQ(labels["Level (13)"], "13");
     EXPECT_EQ(labels["Level (14)"], "");
-    EXPECT_EQ(labels["Level (15)"], "");
+    EXPECT_EQ(labels["Level (15)"], "15");
+    EXPECT_EQ(labels["Level (16)"], "");
     EXPECT_THAT(labels["Career"], testing::HasSubstr("13"));
 
     // Training costs nothing. The game closes first, for it saves as it goes.
@@ -425,6 +437,36 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     passAdsUntil(*game, "ready");
     EXPECT_EQ(level()["LevelInt"], 0);
     EXPECT_EQ(saved()["hearts"], 0);
+}
+
+TEST_F(Career, TheChallengesOpenAtTheFourthLevelAndADeveloperCanPassEveryLevel) {
+    const auto openMap = [this](const std::vector<std::string>& flags) {
+        start(flags);
+        game->run("wait 4");
+        declineDailyShot(*game);
+        if (game->shows("Hub/Career")) game->tap("Hub/Career");
+        game->run("wait 1");
+    };
+    for (const int passed : {2, 3}) {
+        // The last run saves as it closes.
+        game.reset();
+        writeSave(data, careerSave(passed));
+        openMap({"--offline", "--scene", "Home"});
+        picture(fmt::format("map-after-{}-levels", passed));
+        EXPECT_EQ(game->shows("Levels/Challenges/Locker/Lock"), passed < 3) << passed;
+        EXPECT_EQ(game->ask("tap Levels/Challenges")["ok"], passed >= 3) << passed;
+        EXPECT_FALSE(game->shows("Levels/PassAll")) << "only for developers";
+    }
+
+    game.reset();
+    writeSave(data, careerSave(2));
+    openMap({"--offline", "--scene", "Home", "--settings", data.write("settings.toml", "developer = true")});
+    picture("map-for-developers");
+    game->tap("Levels/PassAll");
+    game->run("wait 1");
+    const std::vector<int> allWon(kLevelsPerStage + 1, 3);
+    EXPECT_EQ(saved()["passedLevelsStars"][0], Json(allWon));
+    EXPECT_EQ(saved()["passedLevelsStars"][1], Json(allWon));
 }
 
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {

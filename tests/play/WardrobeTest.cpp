@@ -105,9 +105,11 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
 
     TestGame level{data, {"--level", "3"}};
     level.run("until 10 ready");
-    ScriptedPlayer{level}.kickAt({-2.9F, 2, 0});
-    picture(level, "kick");
-    EXPECT_EQ(level.state()["scene"], "Level1");
+    picture(level, "kicker");
+    const Json kicker = level.run("kicker");
+    EXPECT_EQ(kicker["shirt"], 5) << "the shirt bought, not the one tried on last";
+    EXPECT_EQ(kicker["shorts"], 0);
+    EXPECT_EQ(kicker["ball"], 0) << "nor the ball that he could not pay for";
 }
 
 TEST_F(Wardrobe, OpensFromTheHubAndFromTheCareersBar) {
@@ -234,6 +236,8 @@ TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
     TestGame level{data, {"--level", "3"}};
     level.run("until 10 ready");
     picture(level, "hair-on-pitch");
+    EXPECT_TRUE(level.shows("mohawk"));
+    for (const char* other : {"crest", "afro", "bun", "spikes", "curls", "capitan"}) EXPECT_FALSE(level.shows(other));
 }
 
 TEST_F(Wardrobe, SharesAPictureOfTheOutfitAndPutsTheWindowBack) {

@@ -69,7 +69,8 @@ public:
 
     // For developers.
     static void LoadTestingLevel();
-    static void PassAllLevels();
+    /// Every level of both stages passed with three stars, saved and painted.
+    void PassAllLevels();
 
 private:
     void start() override;

@@ -181,9 +181,11 @@ BottomPanel addBottomPanel(Object& canvas) {
             *bar.Content[CallBotWindow::kMissions]};
 }
 
-void addCoinBadge(Object& face) {
+void addCoinBadge(Button& button) {
+    Object& face = *Ref{button.object().find("Face")};
     Object& icon = *Ref{face.find("Icon")};
-    addAlert(face).add<Exclamation1>();
+    // Once the player has come to look, the icon is still.
+    button.onClick(addAlert(face).add<Exclamation1>(), &Exclamation1::StopAnim);
     // The badge shakes its parent's second child.
     if (icon.siblingIndex() == 0) addRect(face, "Spacer").setSiblingIndex(0);
     icon.setSiblingIndex(1);

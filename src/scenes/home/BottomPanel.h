@@ -26,8 +26,8 @@ struct BottomPanel {
 
 BottomPanel addBottomPanel(Object& canvas);
 
-/// Marks a button that leads to the wardrobe, for a player who has many coins. `face` holds a child "Icon".
-void addCoinBadge(Object& face);
+/// Marks a button that leads to the wardrobe, for a player who has many coins. Its face holds a child "Icon".
+void addCoinBadge(Button& button);
 
 /// A bulb and a tip, which changes each time it is shown.
 void addTip(Object& parent, const Place& where);

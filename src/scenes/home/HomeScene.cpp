@@ -154,7 +154,7 @@ void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& 
     Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
     tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
         .onClick(bottom.window, &BotWindowScript::closeWindow);
-    addCoinBadge(*Ref{tab.object().find("Face")});
+    addCoinBadge(tab);
     hub.addShortcut("Wardrobe", "shirt", "Title.Wardrobe", kit::kBlue)
         .onClick(wardrobe, &CustomizationManager::SetIsOnline, false);
     if (Object* card = picker.object().find("Column/OnlineView/Player/Card")) {

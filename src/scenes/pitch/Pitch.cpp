@@ -10,10 +10,12 @@
 #include "game/shooting/Field.h"
 #include "game/shooting/ball/BallDistance.h"
 #include "game/shooting/ball/BallRotationAnim.h"
+#include "game/shooting/ball/BallScript.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/camera/CameraShake.h"
 #include "game/shooting/camera/SlowMotion.h"
+#include "game/shooting/camera/SlowMotionAnimations.h"
 #include "game/shooting/camera/SmoothLookAt.h"
 #include "game/shooting/camera/SwitchCamera.h"
 #include "game/shooting/judge/BallTarget.h"
@@ -128,6 +130,8 @@ ShootAI& addBall(World& world) {
     auto& body = ball.add<RigidBody>();
     body.angularDrag = 1.5F;
 
+    ball.add<BallPositionScript>();
+    ball.add<MyMultiSelection>();
     auto& shot = ball.add<ShootAI>();
     shot.setOrder(pitchOrder::kBall);
     shot._ball = body;
@@ -212,6 +216,7 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
     if (options.drivesTurns) turns.object().add<AutoResetAfterShootFinish>();
 
     const Footballer kicker = addKicker(*ball.Player, kickerOutfit);
+    ball.Player->add<SlowMotionAnimations>();
     ball.Player->add<RewardsDresser>().PlayersHeadEnd.emplace_back(kicker.headAnchor);
     return {.ball = ball,
             .ballLook = look,

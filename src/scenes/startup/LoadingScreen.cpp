@@ -1,5 +1,6 @@
 #include "scenes/startup/LoadingScreen.h"
 
+#include "game/home/menus/Followers.h"
 #include "scenes/home/BottomPanel.h"
 #include "scenes/kit/Kit.h"
 
@@ -40,6 +41,8 @@ LevelLoader& addLoadingScreen(World& world) {
     addTip(screen, place::bottom({0, 160}, {290, 64}));
     kit::title(screen, "Label", "Loading.Title", place::bottom({0, 108}, {260, 30}));
 
+    // Nothing of the world shows through, so it need not be drawn while the next scene loads.
+    screen.add<DisableCameraAfterThis>();
     auto& loader = canvas.add<LevelLoader>();
     loader.LoadingScreen = screen;
     loader.LoadingBar = kit::progressBar(screen, "Bar", place::bottom({0, 78}, {270, 20}));

@@ -1,13 +1,32 @@
 #include "server/backend/Schema.h"
 
+#include "server/backend/Folding.h"
 #include "server/backend/Sql.h"
 
 namespace tc {
 
+namespace {
+
+/// Social names are compared as people read them: each is given its folded form, which only the first of two that
+/// fold alike keeps. The other signs in by its own spelling still.
+void foldSocialNames(Sql& sql) {
+    sql.script("ALTER TABLE social_accounts ADD COLUMN folded TEXT;"
+               "CREATE UNIQUE INDEX social_accounts_by_folded ON social_accounts (folded)");
+    for (const auto& [id, name] : sql.rows<RowId, std::string>("SELECT id, name FROM social_accounts ORDER BY id")) {
+        sql.run("UPDATE OR IGNORE social_accounts SET folded = ? WHERE id = ?", foldedName(name), id);
+    }
+}
+
+} // namespace
+
 void createTables(Sql& sql) {
     const int version = sql.value<int>("PRAGMA user_version").value_or(0);
-    if (version > 1) throw std::runtime_error{"it was made by a newer server"};
-    if (version == 1) return;
+    if (version > 2) throw std::runtime_error{"it was made by a newer server"};
+    if (version == 1) {
+        foldSocialNames(sql);
+        sql.script("PRAGMA user_version = 2");
+    }
+    if (version >= 1) return;
 
     sql.script(R"(
         CREATE TABLE players (id INTEGER PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '', social INTEGER UNIQUE);
@@ -45,6 +64,8 @@ void createTables(Sql& sql) {
 
         PRAGMA user_version = 1;
     )");
+    foldSocialNames(sql);
+    sql.script("PRAGMA user_version = 2");
 }
 
 } // namespace tc
