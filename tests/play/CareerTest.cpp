@@ -4,6 +4,7 @@
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
+#include "support/ThreeStars.h"
 
 #include <gmock/gmock.h>
 
@@ -213,6 +214,51 @@ TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStarsAndCoin
     EXPECT_EQ(eventsNamed(data, "skip_tutorial02").size(), 1);
     EXPECT_EQ(eventsNamed(data, "step02").size(), 1);
     EXPECT_TRUE(eventsNamed(data, "step03").empty());
+}
+
+/// Where a button or a text is on the screen, in fractions from the bottom left.
+struct OnScreen {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float middle() const { return (bottom + top) / 2; }
+};
+
+OnScreen onScreen(Playtest& game, const std::string& path) {
+    const Json ui = game.run("ui");
+    for (const char* kind : {"buttons", "texts"}) {
+        for (const Json& found : ui[kind]) {
+            if (!found["path"].get<std::string>().ends_with(path)) continue;
+            const std::array<float, 4> r = found["rect"];
+            return {r[0], r[1], r[0] + r[2], r[1] + r[3]};
+        }
+    }
+    ADD_FAILURE() << path << " is not on screen";
+    return {};
+}
+
+TEST_F(Career, BackFromALevelStartedHighOnTheMapTheNextOneIsClearOfTheStarBar) {
+    writeSave(data, careerSave(20, 3));
+    writePreferences(data, R"({"GDPR": 1})");
+    start({"--scene", "Home"});
+    game->run("wait 4");
+    declineDailyShot(*game);
+    game->tap("Hub/Career");
+    game->run("wait 1");
+    // Up the map, with the level just under the star bar.
+    game->run("swipe 1.5 0.5 {} 0.5 0.72", onScreen(*game, "Level (21)").middle());
+    game->run("wait 1");
+    ASSERT_GT(onScreen(*game, "Level (21)").top, 0.75F);
+    game->tap("Level (21)");
+    game->tap("LevelDetails/Panel/Foot/Play");
+    passAdsUntil(*game, "ready");
+    winWithThreeStarsAndComeHome(*game);
+    game->run("wait 3");
+    game->tap("LevelDetails/Panel/Close");
+    game->run("wait 1");
+    picture("map-after-level");
+
+    const OnScreen next = onScreen(*game, "Level (22)");
+    EXPECT_LT(next.top, onScreen(*game, "ChestBar/Count").bottom) << "the next level is under the star bar";
+    EXPECT_GT(next.bottom, onScreen(*game, "Bottom/Tabs/Menu").top);
 }
 
 TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {

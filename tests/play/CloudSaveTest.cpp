@@ -135,6 +135,12 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRew
         game.tap("LoginGift/Panel/Collect");
         EXPECT_EQ(balancesOf(game).fireballs, fireballs + 5);
         EXPECT_EQ(readSave(phone).superShots, static_cast<float>(fireballs + 5));
+        game.tap("SettingsWindow/Panel/Close");
+        game.tap("TopBar/Balances/Coins");
+        game.run("wait 1.2");
+        EXPECT_EQ(game.text("Shop/Header/Fireballs/Value"), std::to_string(fireballs + 5)) << "the shop's own count";
+        game.tap("Shop/Header/Close");
+        game.run("wait 0.5");
         openWardrobe(game, "Kits");
         game.tap("Kits/Grid/Kit3");
         game.tap("Kits/Offer/Buy");

@@ -42,6 +42,7 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     // The first of three stars fills the chest. Collecting at once must not strand the other two.
     game.run("until 6 shown Opening/Collect");
     game.run("wait 1.9");
+    if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/new-gear.png", folder);
     EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
     EXPECT_EQ(readSave(data).equipments[0][1], PlayerState::kUnlocked);
     doubleTap(game, "Opening/Collect");

@@ -72,7 +72,11 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
         pick(game, "Shirts", 5);
         EXPECT_TRUE(game.shows("Vestuario/Panel/Gear/Buy"));
         EXPECT_EQ(readSave(data).equipments[kShirts][5], 0) << "a preview is not a purchase";
+        EXPECT_FALSE(game.shows("Model/Bought"));
         game.tap("Vestuario/Panel/Gear/Buy");
+        game.run("wait 0.4");
+        picture(game, "bought");
+        EXPECT_TRUE(game.shows("Model/Bought")) << "the coins just spent are marked";
         EXPECT_EQ(balancesOf(game).coins, 0);
         EXPECT_FALSE(game.shows("Vestuario/Panel/Gear/Buy"));
         const std::vector<int> shirts = readSave(data).equipments[kShirts];
@@ -213,6 +217,7 @@ TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
         EXPECT_TRUE(game.shows("Hair/UnlockOnline")) << "a season's reward is won online";
         for (const std::string_view style : {"crest", "afro", "bun", "spikes", "curls", "mohawk"}) {
             game.tap("Cosmetics/Content/" + std::string{style});
+            if (style == "crest") picture(game, "hair-new");
             game.tap("Hair/Colors/Color" + std::to_string(style.size()));
             picture(game, "hair-" + std::string{style});
         }

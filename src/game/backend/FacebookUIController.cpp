@@ -8,6 +8,7 @@
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
 #include "game/home/menus/AnimationCloser.h"
+#include "game/home/menus/TopBarControl.h"
 
 #include <fmt/format.h>
 
@@ -288,6 +289,8 @@ void FacebookUIController::GiveFacebookReward() {
     if (!std::exchange(_gift, false) || !DataSaver::instance) return;
     DataSaver::instance->superShots += static_cast<float>(kLoginReward);
     DataSaver::instance->SaveData();
+    // Or the shop's header would show the stock from before the gift.
+    TopBarControl::UpdateTopBar(true);
 }
 
 void FacebookUIController::ShowTimeOutWindow() {

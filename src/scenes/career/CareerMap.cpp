@@ -23,6 +23,11 @@ namespace {
 
 using kit::literal;
 
+/// How far the bottom panel and, at the top, the balances and the star bar reach over the map, with half a level
+/// button and a little air.
+constexpr float kBottomCover = 150;
+constexpr float kTopCover = 124;
+
 void addPath(Object& path, Object& buttons) {
     const auto addLine = [&](std::string name, Color color, float width) -> Polyline& {
         auto& line = addRect(path, std::move(name), map::at({}, {})).add<Polyline>();
@@ -209,8 +214,10 @@ LevelSystem& addCareerMap(Object& canvas) {
     addPath(path, buttons);
     addNextLevelMarks(path, content, levels);
     levels.onSetUp.subscribe(view, [&view, &levels](int next) {
-        if (!ScrollMapPosition::saved)
-            view.centreOn(*levels.references.levelTransforms.at(std::min(next, kLevelsPerStage)));
+        const Object& button = *levels.references.levelTransforms.at(std::min(next, kLevelsPerStage));
+        // Back from a level the map is where it was, which may leave the next level under the star bar or the
+        // bottom panel.
+        ScrollMapPosition::saved ? view.bringIntoView(button, kBottomCover, kTopCover) : view.centreOn(button);
     });
 
     addSideButtons(root);

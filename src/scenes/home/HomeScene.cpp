@@ -158,7 +158,7 @@ void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& 
     hub.addShortcut("Wardrobe", "shirt", "Title.Wardrobe", kit::kBlue)
         .onClick(wardrobe, &CustomizationManager::SetIsOnline, false);
     if (Object* card = picker.object().find("Column/OnlineView/Player/Card")) {
-        kit::iconButton(*card, "Wardrobe", "shirt", place::bottomLeft({83, 31}, {44, 44}))
+        kit::iconButton(*card, "Wardrobe", "shirt", place::bottomLeft({78, 31}, {44, 44}))
             .onClick(wardrobe, &CustomizationManager::SetIsOnline, true);
     }
 }

@@ -67,8 +67,9 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     Object& rig = front.object();
     rig.tag = "MainCamera";
     rig.addChild("PlayerFinalPos", framing::seenFromCamera({}));
-    // Lazily, so that the goal keeps still on screen while the finger is bending the ball.
-    rig.add<SmoothLookAt>().damping = 1.4F;
+    // Lazily, so that the goal keeps still on screen while the finger is bending the ball, but quick enough to find a
+    // ball that comes back off the frame or the keeper before the next kick.
+    rig.add<SmoothLookAt>().damping = 3.0F;
     rig.add<CameraShake>();
     kit::music(rig, "Sound/BG_Football_Fast", 0.55F);
 
@@ -79,8 +80,9 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     cameras._FOVlandscape = cameras._FOVportrait = framing::kFieldOfView;
     cameras.cameraMainDistanceToBall = -framing::kCameraBehind;
     cameras.cameraMainY = framing::kCameraHeight;
-    cameras.testXZ = 0.58F;
-    cameras.testY = 3.8F;
+    // The glide stops well short of the goal, and high: a ball that comes back then stays in front of the camera.
+    cameras.testXZ = 0.8F;
+    cameras.testY = 5.0F;
     if (withBackCamera) {
         Camera& back = addCamera(world, "Back Camera");
         back.fieldOfView = 68;
