@@ -38,7 +38,8 @@ std::string LocalServer::url() {
 }
 
 void LocalServer::start() {
-    ServerOptions options{.database = database_, .durable = !virtualClock_, .roomConnections = 8};
+    // For one player, who makes one call at a time.
+    ServerOptions options{.database = database_, .durable = !virtualClock_, .roomConnections = 8, .callThreads = 2};
     options.log = [](std::string_view line) { log::warning("Server: {}", line); };
     if (virtualClock_) options.calendar = [this] { return engineTime_.load(); };
     try {

@@ -14,7 +14,12 @@ namespace tc {
 
 namespace {
 
-using Field = std::variant<std::string*, bool*, int*, Size*, ServiceMode*>;
+/// A whole number that names a TCP or UDP port.
+struct PortField {
+    int* number;
+};
+
+using Field = std::variant<std::string*, bool*, int*, PortField, Size*, ServiceMode*>;
 using Fields = std::map<std::string, Field>;
 
 Fields fieldsOf(Settings& all) {
@@ -30,7 +35,7 @@ Fields fieldsOf(Settings& all) {
         {"startup.privacy_site", &all.privacySite},
         {"time.server", &all.timeServer},
         {"server.url", &all.serverUrl},
-        {"server.rooms_port", &all.roomsPort},
+        {"server.rooms_port", PortField{&all.roomsPort}},
         {"server.allow_plain_http", &all.allowPlainHttp},
         {"server.trusted_certificate", &all.trustedCertificate},
         {"ads.mode", &all.adsMode},
@@ -79,6 +84,11 @@ struct Assign {
     const char* operator()(bool* field) const { return store(field, node.value_exact<bool>(), "true or false"); }
     const char* operator()(int* field) const {
         return store(field, node.is_integer() ? node.value<int>() : std::nullopt, "a whole number");
+    }
+    const char* operator()(PortField field) const {
+        const std::optional<int> number = node.is_integer() ? node.value<int>() : std::nullopt;
+        return store(field.number, number && *number >= 1 && *number <= 65535 ? number : std::nullopt,
+                     "a port number from 1 to 65535");
     }
     const char* operator()(ServiceMode* field) const {
         return store(field, parseMode(node.value_or("")), R"("works", "fails" or "stalls")");

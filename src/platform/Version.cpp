@@ -4,4 +4,6 @@ namespace tc {
 
 const char* applicationVersion() { return TOPCORNER_VERSION; }
 
+const char* applicationId() { return TOPCORNER_APP_ID; }
+
 } // namespace tc

@@ -131,7 +131,38 @@ struct Reader {
     }
 };
 
+/// Counts as it goes, and stops the parse at the first value past a bound.
+class Measure : public nlohmann::json_sax<Json> {
+public:
+    Measure(int depth, int values) : depthLeft_(depth), valuesLeft_(values) {}
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return value() && --depthLeft_ >= 0; }
+    bool end_object() override { return ++depthLeft_, true; }
+    bool start_array(std::size_t) override { return value() && --depthLeft_ >= 0; }
+    bool end_array() override { return ++depthLeft_, true; }
+    bool key(string_t&) override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool value() { return --valuesLeft_ >= 0; }
+
+    int depthLeft_;
+    int valuesLeft_;
+};
+
 } // namespace
+
+bool isSmallJson(std::string_view text, int depth, int values) {
+    Measure measure{depth, values};
+    return Json::sax_parse(text, &measure);
+}
 
 template <class Value> std::string toJson(Value message) {
     return Writer::write(message).dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -25,6 +25,8 @@ constexpr int kMaxLeaderboardEntries = 100;
 constexpr int kSeasonRewardPlaces = 100;
 constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 constexpr std::size_t kMaxRequestBytes = 128 * 1024;
+/// What a call's body holds at most, unless the call says otherwise with its own `kMaxBytes`: a few lines of JSON.
+constexpr std::size_t kMaxCallBytes = 2048;
 
 struct BackendError {
     enum Code : int {
@@ -158,6 +160,7 @@ struct SetDisplayName {
 
 struct UpdateUserData {
     static constexpr const char* kPath = "/v1/user-data";
+    static constexpr std::size_t kMaxBytes = kMaxRequestBytes;
     using Answer = Acknowledged;
     UserRecords data;
     /// Rises with each upload of a session, so that one which was held up cannot undo a later one.
@@ -249,6 +252,17 @@ struct Befriend {
 };
 
 } // namespace call
+
+template <class Call> constexpr std::size_t maxBytesOf() {
+    if constexpr (requires { Call::kMaxBytes; }) {
+        return Call::kMaxBytes;
+    } else {
+        return kMaxCallBytes;
+    }
+}
+
+/// Whether the text nests no deeper than `depth` and holds no more than `values` in all, before any of it is built.
+bool isSmallJson(std::string_view text, int depth, int values);
 
 /// For every call, every answer and `BackendError`.
 template <class Message> std::string toJson(Message message);

@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 
 namespace tc {
@@ -29,7 +30,7 @@ PacketEvent take(const ENetEvent& event) {
     const PeerId peer = event.peer->incomingPeerID;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         limitSilence(event.peer);
-        return {PacketEvent::Kind::Connected, peer};
+        return {PacketEvent::Kind::Connected, peer, {}, ntohl(event.peer->address.host)};
     }
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {PacketEvent::Kind::Disconnected, peer};
 

@@ -2,6 +2,7 @@
 // A connection whose other end has been silent for about four seconds ends.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct PacketEvent {
     Kind kind = Kind::Received;
     PeerId peer = 0;
     std::string bytes = {};
+    /// Of a new connection: its IPv4 address, in the host's byte order.
+    std::uint32_t address = 0;
 };
 
 class PacketHost {

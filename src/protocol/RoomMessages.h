@@ -49,7 +49,7 @@ using Request = std::variant<Hello, Create, Join, Close, Leave, Echo, RemoteCall
 struct EnteredLobby {
     std::int32_t roomCount = 0;
 };
-/// The open rooms, the oldest first.
+/// The open rooms, the newest first.
 struct RoomList {
     std::vector<RoomListing> rooms;
 };

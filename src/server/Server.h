@@ -8,7 +8,7 @@
 
 namespace tc {
 
-class HttpListener;
+class HttpFront;
 class PlayerBackend;
 class RoomRelay;
 
@@ -27,7 +27,7 @@ public:
 
 private:
     std::unique_ptr<PlayerBackend> backend_;
-    std::unique_ptr<HttpListener> http_;
+    std::unique_ptr<HttpFront> http_;
     std::unique_ptr<RoomRelay> relay_;
 };
 

@@ -4,6 +4,7 @@
 #include "game/core/AudioDisabler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GlobalDateTime.h"
+#include "game/core/dev/GamePersistentData.h"
 #include "game/core/extensions/Collections.h"
 #include "game/core/extensions/Numbers.h"
 #include "game/core/extensions/Objects.h"
@@ -201,6 +202,51 @@ TEST_F(CoreServices, MusicCrossFadesInHalfItsTimeEvenWhilePaused) {
     EXPECT_TRUE(audio.MusicAudioSourceMix().isPlaying());
 }
 
+TEST(GamePersistentDataTest, StartsOnTheFirstMatchdayAndKeepsEveryValueWithinItsLimits) {
+    GamePersistentData fresh;
+    EXPECT_EQ(fresh.Jornada(), 1);
+    EXPECT_EQ(fresh.PeloIndex(), 1);
+    EXPECT_EQ(fresh.Coins() + fresh.Edad() + fresh.Potencia(), 0);
+    EXPECT_FALSE(fresh.Iniciado() || fresh.Cuerpo());
+
+    struct Case {
+        float written, read;
+    };
+    using Profile = GamePersistentData;
+    const auto check = [](const char* name, auto write, auto read, std::initializer_list<Case> cases) {
+        for (const Case& each : cases) {
+            Profile profile;
+            write(profile, each.written);
+            EXPECT_EQ(read(profile), each.read) << name << " = " << each.written;
+        }
+    };
+    check(
+        "Coins", [](Profile& p, float v) { p.Coins(static_cast<int>(v)); }, [](const Profile& p) { return p.Coins(); },
+        {{-5, 0}, {0, 0}, {1234, 1234}});
+    check(
+        "Jornada", [](Profile& p, float v) { p.Jornada(static_cast<int>(v)); },
+        [](const Profile& p) { return p.Jornada(); }, {{-1, 0}, {38, 38}});
+    check(
+        "XSueldo", [](Profile& p, float v) { p.XSueldo(v); }, [](const Profile& p) { return p.XSueldo(); },
+        {{-0.5F, 0}, {1.5F, 1.5F}});
+    check(
+        "Entrenador", [](Profile& p, float v) { p.Entrenador(v); }, [](const Profile& p) { return p.Entrenador(); },
+        {{-3, 0}, {42.5F, 42.5F}, {130, 100}});
+    // Skills are stored as written, from zero up, and read as 100 at most.
+    check(
+        "Potencia", [](Profile& p, float v) { p.Potencia(static_cast<int>(v)); },
+        [](const Profile& p) { return p.Potencia(); }, {{-7, 0}, {99, 99}, {150, 100}});
+
+    Profile leader;
+    leader.Entrenador(80);
+    leader.Aficion(120);
+    EXPECT_EQ(leader.Liderazgo(), 90);
+    std::string name = "Iker";
+    leader.Nombre(name);
+    name += "!";
+    EXPECT_EQ(leader.Nombre(), "Iker");
+}
+
 TEST_F(CoreServices, ExtensionsHoldAtTheirEdges) {
     using namespace Extensions2;
     EXPECT_EQ(ClampTo(9, 5, 1), 5);
@@ -209,6 +255,9 @@ TEST_F(CoreServices, ExtensionsHoldAtTheirEdges) {
     EXPECT_TRUE(IsPrime(2) && IsPrime(2'147'483'647) && !IsPrime(1) && !IsPrime(49));
 
     EXPECT_EQ(Capitalize(Reverse(DropFirst(DropLast("¡café!", 1), 1))), "Éfac");
+    for (const auto& [culture, capital] :
+         {std::pair{"en-GB", "Istanbul"}, {"", "Istanbul"}, {"tr-TR", "İstanbul"}, {"az", "İstanbul"}})
+        EXPECT_EQ(Capitalize("istanbul", {culture}), capital) << culture;
     EXPECT_EQ(DropFirst("ab", 5) + DropLast("ab", 5), "");
     EXPECT_THAT(SplitAndTrim(" a ,, b; c", {",", ";"}), ElementsAre("a", "", "b", "c"));
     EXPECT_THAT(SplitAndTrim(",a,,b,c ", {","}, {.count = 2, .dropEmpty = true}), ElementsAre("a", "b,c"));

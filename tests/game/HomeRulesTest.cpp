@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/home/ads/MacroAdsManager.h"
 #include "game/home/ads/VideoAds.h"
 #include "game/home/economy/ChestTable.h"
@@ -5,6 +6,7 @@
 #include "game/home/economy/Flyers.h"
 #include "game/home/economy/RewardPerTime.h"
 #include "game/home/economy/RouletteScript.h"
+#include "game/home/menus/AnimationCloser.h"
 #include "game/home/menus/ClipHelpers.h"
 #include "game/home/menus/Progress.h"
 #include "game/home/menus/TopBarControl.h"
@@ -221,6 +223,25 @@ TEST_F(HomeParts, AChainPlaysItsClipLaterAndHidesItselfAfterwards) {
     EXPECT_TRUE(chain.object().activeSelf());
     runSeconds(0.3F);
     EXPECT_FALSE(chain.object().activeSelf());
+}
+
+TEST_F(HomeParts, AChanceWindowKeepsItsFirstDrawForItsLife) {
+    int opened = 0;
+    for (int window = 0; window < 200; ++window) {
+        Object& tip = canvas.addChild("Tip");
+        tip.setActive(false);
+        auto& closer = tip.add<AnimationCloser>();
+        closer.CheckOpen();
+        const bool first = tip.activeSelf();
+        opened += first ? 1 : 0;
+        for (int again = 0; again < 5; ++again) {
+            tip.setActive(false);
+            rng().next();
+            closer.CheckOpen();
+            ASSERT_EQ(tip.activeSelf(), first) << window;
+        }
+    }
+    EXPECT_NEAR(opened, 80, 25);
 }
 
 TEST_F(HomeParts, TheAnalyticsFileStaysBounded) {

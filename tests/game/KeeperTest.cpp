@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/shooting/Field.h"
+#include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
 #include "game/shooting/keeper/GoalKeeperLevel.h"
@@ -105,6 +106,53 @@ TEST_F(KeeperTest, ACaughtBallIsHeldAndTheSpotIsTakenAgain) {
     EXPECT_EQ(touches, 1);
     EXPECT_EQ(animator().stateName(), "idle");
     EXPECT_NEAR(ballPosition().z, -20, 0.01F);
+}
+
+TEST_F(KeeperTest, BackOnHisFeetAfterADiveHeTakesHisSpotAgain) {
+    moveBall(9, -22);
+    const Vec3 spot = keeper().position();
+    keeper().setPosition(spot + Vec3{1.5F, 0, 0});
+    animator().play("get up", 0.9F);
+    runSeconds(0.5F);
+    EXPECT_EQ(animator().stateName(), "idle");
+    EXPECT_LT(glm::distance(keeper().position(), spot), 0.01F);
+}
+
+TEST_F(KeeperTest, AfterASaveOrAReboundTheCameraKeepsTheBallOrTheGoalInView) {
+    const Camera& camera = *pitch->cameras._cameraMainComponent;
+    const auto inView = [&camera](Vec3 point) {
+        const Vec3 seen = camera.worldToScreen(point);
+        const Vec2 screen{Screen::size()};
+        return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < screen.x && seen.y < screen.y;
+    };
+    // Saves and parries of every kind, and the ball off a post and the bar, with and without a keeper.
+    const struct {
+        int keeper;
+        Vec2 spot;
+        Vec2 target;
+    } kicks[] = {{12, {0, -20}, {0, 1.2F}},
+                 {12, {0, -20}, {2.6F, 2}},
+                 {12, {-12, -24}, {-3, 0.5F}},
+                 {12, {8, -17}, {3.2F, 2.1F}},
+                 {-1, {0, -22}, {field::kPostX, 1}},
+                 {-1, {6, -18}, {-1, field::kBarY}},
+                 {-1, {-10, -26}, {-field::kPostX, 0.4F}}};
+    for (const auto& [level, spot, target] : kicks) {
+        if (level < 0) {
+            pitch->keeper.object.setActive(false);
+        } else {
+            pitch->keeper.object.setActive(true);
+            GoalKeeperLevel::share->setLevel(level);
+        }
+        kick(spot, target);
+        ASSERT_TRUE(runUntil([this] { return !verdicts.empty(); }));
+        // Where it comes to rest, in the last moments before the next kick is prepared.
+        bool seen = true;
+        const int before = turns;
+        while (turns == before && !runUntil([&] { return turns > before; }, 0.1F))
+            seen = inView(ballPosition()) || inView({0, field::kGoalHeight / 2, 0});
+        EXPECT_TRUE(seen) << "kick from " << spot.x << ", " << spot.y << " at " << target.x << ", " << target.y;
+    }
 }
 
 TEST_F(KeeperTest, HandingControlBackRestoresTheLevelBefore) {

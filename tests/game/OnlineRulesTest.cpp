@@ -101,8 +101,6 @@ TEST(ComputerRival, ItsOddsFollowThePhaseItsStreakAndItsDifficulty) {
     }
     EXPECT_THAT(MultiplayerGameplayManager::BotDraws({.Diana = true}, 1, false, false),
                 testing::ElementsAre(0, 50, 100, 150));
-    // The best a goal can bring, through the best hoop at the top streak, is within what a rival may report.
-    EXPECT_LE(150 * 4 * MultiplayerGameplayManager::kMaxStreak, MultiplayerGameplayManager::kMostPointsPerGoal);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "client/ScriptedPlayer.h"
+#include "game/career/LevelTable.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
+#include "support/ThreeStars.h"
 
 #include <gmock/gmock.h>
 
@@ -193,16 +195,70 @@ TEST_F(Career, ALessonSkippedAfterTheFirstEndsTheFirstLevelWithThreeStarsAndCoin
     game->run("until 12 shown PrizeWheel/Buttons/Collect");
     game->run("wait 0.5");
     game->tap("PrizeWheel/Buttons/Collect", 30);
+    game->run("until 30 shown Result/Panel/Double");
+    game->run("wait 0.5");
+    const double before = saved()["coins"];
+    const double won = std::stod(game->text("Result/Panel/Coins/Value"));
+    ASSERT_GT(won, 0);
     press("Result/Panel/Double");
     watchVideo(*game);
     EXPECT_EQ(eventsNamed(data, "Video_coinsX2"),
               (std::vector<Json>{{{"Completed_levels", 0}, {"Scene", "Level1"}, {"Previous_purchases", 0}}}));
+    game->run("wait 1.5");
+    EXPECT_EQ(std::stod(game->text("Result/Panel/Coins/Value")), 2 * won);
     press("Result/Panel/Collect");
     passAdsUntil(*game, "scene Home");
+    EXPECT_EQ(saved()["coins"], before + 2 * won);
+    EXPECT_EQ(readSave(data).coins, before + 2 * won) << "on disk";
     EXPECT_EQ(eventsNamed(data, "LevelsInfo").back()["Stars"], 3);
     EXPECT_EQ(eventsNamed(data, "skip_tutorial02").size(), 1);
     EXPECT_EQ(eventsNamed(data, "step02").size(), 1);
     EXPECT_TRUE(eventsNamed(data, "step03").empty());
+}
+
+/// Where a button or a text is on the screen, in fractions from the bottom left.
+struct OnScreen {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float middle() const { return (bottom + top) / 2; }
+};
+
+OnScreen onScreen(Playtest& game, const std::string& path) {
+    const Json ui = game.run("ui");
+    for (const char* kind : {"buttons", "texts"}) {
+        for (const Json& found : ui[kind]) {
+            if (!found["path"].get<std::string>().ends_with(path)) continue;
+            const std::array<float, 4> r = found["rect"];
+            return {r[0], r[1], r[0] + r[2], r[1] + r[3]};
+        }
+    }
+    ADD_FAILURE() << path << " is not on screen";
+    return {};
+}
+
+TEST_F(Career, BackFromALevelStartedHighOnTheMapTheNextOneIsClearOfTheStarBar) {
+    writeSave(data, careerSave(20, 3));
+    writePreferences(data, R"({"GDPR": 1})");
+    start({"--scene", "Home"});
+    game->run("wait 4");
+    declineDailyShot(*game);
+    game->tap("Hub/Career");
+    game->run("wait 1");
+    // Up the map, with the level just under the star bar.
+    game->run("swipe 1.5 0.5 {} 0.5 0.72", onScreen(*game, "Level (21)").middle());
+    game->run("wait 1");
+    ASSERT_GT(onScreen(*game, "Level (21)").top, 0.75F);
+    game->tap("Level (21)");
+    game->tap("LevelDetails/Panel/Foot/Play");
+    passAdsUntil(*game, "ready");
+    winWithThreeStarsAndComeHome(*game);
+    game->run("wait 3");
+    game->tap("LevelDetails/Panel/Close");
+    game->run("wait 1");
+    picture("map-after-level");
+
+    const OnScreen next = onScreen(*game, "Level (22)");
+    EXPECT_LT(next.top, onScreen(*game, "ChestBar/Count").bottom) << "the next level is under the star bar";
+    EXPECT_GT(next.bottom, onScreen(*game, "Bottom/Tabs/Menu").top);
 }
 
 TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
@@ -354,7 +410,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     EXPECT_EQ(player["hearts"], player["maxHearts"]);
     EXPECT_THAT(player["passedLevelsStars"][0],
                 testing::ElementsAreArray({3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}));
-    // The checkpoint is played again from its first level, and no level beyond it is open.
+    // The checkpoint is played again from its first level; the emptied levels after it stay locked, and the next
+    // level after the list stays open.
     std::map<std::string, std::string> labels;
     game->run("until 3 shown Hub/Career");
     game->run("wait 0.5");
@@ -365,7 +422,8 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     }
     EXPECT_EQ(labels["Level (13)"], "13");
     EXPECT_EQ(labels["Level (14)"], "");
-    EXPECT_EQ(labels["Level (15)"], "");
+    EXPECT_EQ(labels["Level (15)"], "15");
+    EXPECT_EQ(labels["Level (16)"], "");
     EXPECT_THAT(labels["Career"], testing::HasSubstr("13"));
 
     // Training costs nothing. The game closes first, for it saves as it goes.
@@ -379,6 +437,36 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
     passAdsUntil(*game, "ready");
     EXPECT_EQ(level()["LevelInt"], 0);
     EXPECT_EQ(saved()["hearts"], 0);
+}
+
+TEST_F(Career, TheChallengesOpenAtTheFourthLevelAndADeveloperCanPassEveryLevel) {
+    const auto openMap = [this](const std::vector<std::string>& flags) {
+        start(flags);
+        game->run("wait 4");
+        declineDailyShot(*game);
+        if (game->shows("Hub/Career")) game->tap("Hub/Career");
+        game->run("wait 1");
+    };
+    for (const int passed : {2, 3}) {
+        // The last run saves as it closes.
+        game.reset();
+        writeSave(data, careerSave(passed));
+        openMap({"--offline", "--scene", "Home"});
+        picture(fmt::format("map-after-{}-levels", passed));
+        EXPECT_EQ(game->shows("Levels/Challenges/Locker/Lock"), passed < 3) << passed;
+        EXPECT_EQ(game->ask("tap Levels/Challenges")["ok"], passed >= 3) << passed;
+        EXPECT_FALSE(game->shows("Levels/PassAll")) << "only for developers";
+    }
+
+    game.reset();
+    writeSave(data, careerSave(2));
+    openMap({"--offline", "--scene", "Home", "--settings", data.write("settings.toml", "developer = true")});
+    picture("map-for-developers");
+    game->tap("Levels/PassAll");
+    game->run("wait 1");
+    const std::vector<int> allWon(kLevelsPerStage + 1, 3);
+    EXPECT_EQ(saved()["passedLevelsStars"][0], Json(allWon));
+    EXPECT_EQ(saved()["passedLevelsStars"][1], Json(allWon));
 }
 
 TEST_F(Career, AChallengeSaysWhatItWantsInThePlayersLanguage) {

@@ -35,6 +35,7 @@ protected:
     static void signIn(Playtest& game, const char* button) {
         game.tap("Economy/TopBar/Settings");
         game.tap("SettingsWindow/Panel/Account");
+        game.tap("SocialSignIn/Panel/SignIn");
         game.tap("SignIn/Panel/Name");
         game.run("type Ana");
         game.tap("SignIn/Panel/Password");
@@ -134,6 +135,12 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRew
         game.tap("LoginGift/Panel/Collect");
         EXPECT_EQ(balancesOf(game).fireballs, fireballs + 5);
         EXPECT_EQ(readSave(phone).superShots, static_cast<float>(fireballs + 5));
+        game.tap("SettingsWindow/Panel/Close");
+        game.tap("TopBar/Balances/Coins");
+        game.run("wait 1.2");
+        EXPECT_EQ(game.text("Shop/Header/Fireballs/Value"), std::to_string(fireballs + 5)) << "the shop's own count";
+        game.tap("Shop/Header/Close");
+        game.run("wait 0.5");
         openWardrobe(game, "Kits");
         game.tap("Kits/Grid/Kit3");
         game.tap("Kits/Offer/Buy");
@@ -150,8 +157,8 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRew
         ASSERT_TRUE(game.shows(kConflict)) << game.log();
         const int fireballs = balancesOf(game).fireballs;
         keep(game, "KeepLocal", "27", "6");
-        // The account had the social account already.
-        ASSERT_TRUE(game.shows("LoginGift/Panel/Text")) << game.log();
+        // The account had the social account already. The word comes once the home screen is ready behind it.
+        ASSERT_TRUE(game.ask("until 2 shown LoginGift/Panel/Text")["ok"]) << game.log();
         EXPECT_EQ(game.text("LoginGift/Panel/Text"),
                   "You were already registered.\nYou can't receive your reward twice. Sorry!");
         EXPECT_FALSE(game.shows("LoginGift/Panel/Fireballs"));
@@ -217,6 +224,36 @@ TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadA
             EXPECT_THAT(game.log(), Not(HasSubstr("desynch")));
         }
     }
+}
+
+TEST(CloudSaveFromTheWebDatabase, ASignInFromTheSettingsSearchesInItsOwnWindowAndMayGoOnWithoutIt) {
+    ServerProcess server;
+    BareCaller caller{server.port()};
+    const SocialSession session = caller.ask(call::SocialSignUp{"Ana", "correct horse"}).value();
+    // The account played on another device once, and kept no copy there.
+    ASSERT_TRUE(caller.ask(call::LoginWithSocial{session.token}));
+    const FixtureServer database{[](const FixtureServer::Request& request) -> std::optional<std::string> {
+        const bool known = request.path.ends_with("GetUserID.php");
+        return FixtureServer::respond(known ? "17" : "FAIL");
+    }};
+    const ScratchFolder data;
+    writeSave(data, careerSave(2));
+    writePreferences(data, R"({"GDPR": 1})");
+    const std::string settings = data.write("settings.toml", "web_database.url = '" + database.url() + "/'");
+    TestGame game{data, {"--server", server.url(), "--scene", "Home", "--settings", settings}};
+    game.run("until 5 shown Hub");
+    // The device remembers the account, so the sign-in asks for nothing.
+    data.write("127.0.0.1.sign-in", session.token + "\n");
+    game.tap("Economy/TopBar/Settings");
+    game.tap("SettingsWindow/Panel/Account");
+    game.tap("SocialSignIn/Panel/SignIn");
+    game.run("until 5 shown SocialStatus/Panel/Exit");
+    EXPECT_FALSE(game.shows("FacebookCanvas/Screen")) << "the login screen has gone for good";
+    EXPECT_EQ(game.text("SocialStatus/Panel/Status"), "Your earlier progress could not be read.");
+    game.tap("SocialStatus/Panel/Exit");
+    game.run("wait 1");
+    EXPECT_FALSE(game.shows("SocialStatus"));
+    EXPECT_EQ(game.state()["player"]["passedLevelsStars"][0].size(), 3);
 }
 
 TEST(CloudSaveOffline, AServerThatIsDownHangsOrBabblesLeavesTheGamePlayableWithinTheTimeOut) {

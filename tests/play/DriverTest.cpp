@@ -49,6 +49,8 @@ TEST(Driver, BadFlagsAndSettingsGiveOneLineThatNamesThem) {
          "line 2: there is no setting named window.sise"},
         {{"--settings", data.write("kind.toml", "developer = 1")}, "developer must be true or false"},
         {{"--settings", data.write("broken.toml", "\n[window")}, "broken.toml, line 2"},
+        {{"--settings", data.write("far.toml", "[server]\nrooms_port = 70000")}, "rooms_port must be a port number"},
+        {{"--settings", data.write("below.toml", "[server]\nrooms_port = -1")}, "rooms_port must be a port number"},
     };
     for (const auto& [flags, named] : cases) {
         Playtest game{data.path(), flags};

@@ -382,7 +382,8 @@ TEST_F(HeardLevel, TheBoxesTheHoopsAndADefeatAreHeardToo) {
 }
 
 TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
-    start(4);
+    // Two goals are not yet three stars here.
+    start(14);
     const std::int64_t musicOff = flip({"Music"}).front();
     kick(kTopRight, Route::Any);
     const auto flipped = flip({"Music", "Sounds"});

@@ -36,13 +36,13 @@ protected:
 
 TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     writeSave(data, oneStarShortOfTheChest());
-    const std::string settings = data.write("settings.toml", "links.package_id = 'example.topcorner'");
-    TestGame game{data, {"--level", "3", "--settings", settings}};
+    TestGame game{data, {"--level", "3"}};
     winWithThreeStarsAndComeHome(game);
 
     // The first of three stars fills the chest. Collecting at once must not strand the other two.
     game.run("until 6 shown Opening/Collect");
     game.run("wait 1.9");
+    if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/new-gear.png", folder);
     EXPECT_EQ(game.text("ChestBar/Count"), "6/6");
     EXPECT_EQ(readSave(data).equipments[0][1], PlayerState::kUnlocked);
     doubleTap(game, "Opening/Collect");
@@ -62,7 +62,8 @@ TEST_F(Home, ShowsChestMissionGiftRatingAndNextLevelInTurn) {
     game.run("until 1 shown LevelDetails");
     EXPECT_EQ(balancesOf(game) - before, (Balances{.diamonds = 10}));
     EXPECT_EQ(readSave(data).diamonds, before.diamonds + 10);
-    EXPECT_THAT(game.log(), HasSubstr("market://details?id=example.topcorner"));
+    // With no store set, the rating leads to the game's entry in the software centre.
+    EXPECT_THAT(game.log(), HasSubstr("appstream://org.topcorner.TopCorner"));
 }
 
 TEST_F(Home, TheFireballOfferWaitsUntilTheWindowsOfTheVisitHaveClosed) {
@@ -109,14 +110,33 @@ TEST_F(Home, PaysAGiftInFullHoweverSoonTheGameIsClosed) {
         game.tap("Gift (9)");
         if (patience > 0) game.tap("GiftWindow/Panel/Collect");
         game.run("wait {}", patience);
-        // With no page to be rated on, the sequence goes straight on to the next level.
-        EXPECT_EQ(game.shows("LevelDetails"), patience > 5);
+        // The gift asks for a rating next.
+        EXPECT_EQ(game.shows("RateWindow/Panel"), patience > 5);
         EXPECT_EQ(game.quit(), 0);
         EXPECT_EQ(readSave(data).diamonds, 65) << patience;
     }
     TestGame restarted{data, at("12:00")};
     openMap(restarted);
     EXPECT_FALSE(restarted.shows("Gift (9)"));
+}
+
+TEST_F(Home, TheGamesAccountIsTakenUpAgainAtEachLaunchUntilThePlayerSignsOut) {
+    writeSave(data, careerSave(3));
+    const auto flipSwitch = [](Playtest& game) {
+        game.tap("Economy/TopBar/Settings");
+        game.tap("SettingsWindow/Panel/Games");
+        game.run("wait 0.5");
+    };
+    for (const int launch : {1, 2}) {
+        TestGame game{data, at("12:00")};
+        openMap(game);
+        EXPECT_EQ(game.log().find("Games: signed in") != std::string::npos, launch == 2) << launch;
+        flipSwitch(game);
+        EXPECT_EQ(game.state()["prefs"]["GPGSLogged"], launch == 1 ? 1 : 0) << launch;
+    }
+    TestGame game{data, at("12:00")};
+    openMap(game);
+    EXPECT_THAT(game.log(), testing::Not(HasSubstr("Games: signed in")));
 }
 
 TEST_F(Home, FreeCoinsAndHeartsKeepTimeAcrossTheBackgroundAndRestarts) {
@@ -156,6 +176,7 @@ TEST_F(Home, FreeCoinsAndHeartsKeepTimeAcrossTheBackgroundAndRestarts) {
     game.ask("tap ExitWindow/Panel/Quit");
     EXPECT_EQ(game.quit(), 0);
     EXPECT_THAT(data.read("notifications.json"), HasSubstr("Free coins!"));
+    EXPECT_EQ(eventsNamed(data, "fb_mobile_activate_app").size(), 4) << "at each start and each return";
 }
 
 TEST_F(Home, FreeCoinsClaimedWhileTheClockRanAheadWaitNoLongerThanFourHours) {

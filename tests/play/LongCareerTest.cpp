@@ -33,10 +33,18 @@ void kickStraightUp(Playtest& game) {
     game.run("swipe 0.25 {} {} {} {} {} {}", x, y, x, (y + top) / 2, x, top);
 }
 
+/// How one try at a level went.
+struct Try {
+    int stars = 0;
+    int points = 0;
+    /// The player's skill level as the level began, which its stars were worked out for.
+    int skill = 0;
+};
+
 class LongCareer : public testing::Test {
 protected:
-    /// The stars of one try at the level, played out to the map.
-    int tryLevel(int number, Hand hand, unsigned seed) {
+    /// One try at the level, played out to the map.
+    Try tryLevel(int number, Hand hand, unsigned seed) {
         SaveClass save = readSave(data);
         save.hearts = save.maxHearts;
         save.energy.reset();
@@ -44,7 +52,7 @@ protected:
 
         TestGame game{data, {"--offline", "--level", std::to_string(number)}};
         ScriptedPlayer player{game, skillOf(hand, seed)};
-        int stars = 0;
+        Try result{.skill = game.state()["player"]["skillLevel"]};
         for (int step = 0; step < 400; ++step) {
             if (game.ask("until 0 scene Home")["ok"]) break;
             if (settled(game, "Bracket/Panel/Play") || settled(game, "RoundWon/Panel/Continue") ||
@@ -52,8 +60,11 @@ protected:
                 settled(game, "PrizeWheel/Buttons/Collect")) {
                 continue;
             }
-            if (game.shows("FinalWon/Panel/Continue") || game.shows("Result/Panel"))
-                stars = game.state()["level"]["stars"];
+            if (game.shows("FinalWon/Panel/Continue") || game.shows("Result/Panel")) {
+                const Json level = game.state()["level"];
+                result.stars = level["stars"];
+                result.points = level["totalGoals"];
+            }
             if (settled(game, "FinalWon/Panel/Continue") || settled(game, "CupReward/Panel/Collect") ||
                 settled(game, "Result/Panel/Collect") || settled(game, "Result/Panel/Home")) {
                 continue;
@@ -63,7 +74,7 @@ protected:
             }
         }
         passAdsUntil(game, "scene Home");
-        return stars;
+        return result;
     }
 
     /// Taps the button once it has come to rest.
@@ -78,6 +89,8 @@ protected:
         std::vector<int> firstTry;
         std::vector<int> tries;
         std::vector<int> best;
+        /// By level number, from level 2.
+        std::vector<Try> firstTries;
     };
 
     Run playCareer(Hand hand, int wantedStars) {
@@ -87,9 +100,12 @@ protected:
             int best = 0;
             int tries = 0;
             while (tries < kTries && best < wantedStars) {
-                const int stars = tryLevel(level, hand, static_cast<unsigned>(level * 7 + tries));
-                if (tries == 0) run.firstTry.push_back(stars);
-                best = std::max(best, stars);
+                const Try played = tryLevel(level, hand, static_cast<unsigned>(level * 7 + tries));
+                if (tries == 0) {
+                    run.firstTry.push_back(played.stars);
+                    run.firstTries.push_back(played);
+                }
+                best = std::max(best, played.stars);
                 ++tries;
             }
             run.tries.push_back(tries);
@@ -104,6 +120,35 @@ protected:
                    fmt::join(run.firstTry, ""), fmt::join(run.tries, ""), fmt::join(run.best, ""));
     }
 
+    /// Each level's first try beside what its stars asked, as a table for the tuning notes, and the cups' share of
+    /// three stars at the first try.
+    static std::vector<int> printCurve(const Run& run) {
+        constexpr std::array kModes{"free kick", "penalty", "tournament", "posts",       "board",
+                                    "boxes",     "hoops",   "holes",      "moving board"};
+        const LevelTable& table = levelTable();
+        fmt::print("| Level | Mode | Limit | Skill | Star 1 | Star 2 | Star 3 | Points | Stars | Tries |\n"
+                   "|---:|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
+        std::vector<int> threes(kCupsPerStage);
+        threes[0] = 1; // The first level is the coach's, and always three.
+        for (std::size_t i = 0; i < run.firstTries.size(); ++i) {
+            const int level = static_cast<int>(i) + 2;
+            const LevelRow& row = table.levels.at(level);
+            const Try& first = run.firstTries[i];
+            std::array<int, kMaxStars> needs{};
+            for (int star = 0; star < kMaxStars; ++star)
+                needs.at(star) = starRequirement(row, level, star, first.skill, table.tuning);
+            const bool cup = row.selectedGameMode == LevelMode::tournament;
+            fmt::print("| {} | {} | {} {} | {} | {} | {} | {} | {} | {} | {} |\n", level,
+                       kModes.at(static_cast<std::size_t>(row.selectedGameMode)), row.maxShots,
+                       row.gameLimit == GameLimit::timer ? "kicks' time" : "kicks", first.skill,
+                       cup ? "-" : std::to_string(needs[0]), cup ? "-" : std::to_string(needs[1]),
+                       cup ? "the cup" : std::to_string(needs[2]), first.points, first.stars, run.tries.at(i + 1));
+            if (first.stars == kMaxStars) ++threes.at(static_cast<std::size_t>((level - 1) / kLevelsPerCup));
+        }
+        fmt::print("\nThree stars at the first try, cup by cup, of {}: {}\n", kLevelsPerCup, fmt::join(threes, " "));
+        return threes;
+    }
+
     ScratchFolder data;
 };
 
@@ -112,6 +157,10 @@ TEST_F(LongCareer, ARegularPlayerPassesEveryLevelWithinFiveTries) {
     print("Regular", run);
     EXPECT_EQ(run.best.size(), kLevelsPerStage);
     EXPECT_THAT(run.best, testing::Each(testing::Ge(1)));
+    // The first cup shows a newcomer what three stars take; the last one asks for more than a regular hand has.
+    const std::vector<int> threes = printCurve(run);
+    EXPECT_GE(threes.front(), kLevelsPerCup - 1);
+    EXPECT_LT(threes.back(), kLevelsPerCup / 2);
 }
 
 TEST_F(LongCareer, AnExpertTakesThreeStarsOnEveryLevel) {

@@ -268,10 +268,22 @@ protected:
         }
     }
 
-    /// A peer that has gone is noticed after some seconds of silence on the wire, which the game's clock cannot hurry.
-    static bool awaitSilence(Seat& seat, const std::string& condition) {
+    /// Until the condition holds on that seat. What crosses the wire takes the time it takes, which the game's clock
+    /// cannot hurry, and a peer that has gone is noticed only after some seconds of silence: so the seat plays a
+    /// quarter of a second at a time, with a pause between.
+    static bool awaitWire(Seat& seat, const std::string& condition) {
         for (int step = 0; step < 40; ++step) {
             if (seat.game->ask("until 0.25 " + condition)["ok"]) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds{250});
+        }
+        return false;
+    }
+
+    /// The same, for a condition that both must reach while they speak to each other.
+    bool bothAwaitWire(const std::string& condition) {
+        for (int step = 0; step < 40; ++step) {
+            const bool hosts = host->game->ask("until 0.25 " + condition)["ok"];
+            if (guest->game->ask("until 0.25 " + condition)["ok"] && hosts) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds{250});
         }
         return false;
@@ -320,18 +332,14 @@ TEST_F(OnlineTogether, TwoGamesMeetThroughTheServerPlayAndAgreeOnTheScore) {
     const int hostCoins = host.coins();
     const int guestCoins = guest.coins();
     host.game->tap(host.panel() + "/Panel/Rematch");
-    guest.game->run("until 3 shown {}/Panel/Notes/RivalWants", guest.panel());
+    ASSERT_TRUE(awaitWire(guest, "shown " + guest.panel() + "/Panel/Notes/RivalWants"));
     guest.game->tap(guest.panel() + "/Panel/Rematch");
-    for (int step = 0; step < 8; ++step) {
-        host.game->run("wait 0.5");
-        guest.game->run("wait 0.5");
-    }
+    // The new match begins once both have loaded it again.
+    ASSERT_TRUE(bothAwaitWire("ready")) << host.game->log() << guest.game->log();
     EXPECT_TRUE(host.inMatch() && guest.inMatch());
     EXPECT_EQ(host.game->text("Marcador/Player/Score/Points"), "0");
     EXPECT_EQ(host.coins(), hostCoins - 500);
     EXPECT_EQ(guest.coins(), guestCoins - 500);
-    host.game->run("until 10 ready");
-    guest.game->run("until 10 ready");
 }
 
 TEST_F(OnlineTogether, ARivalWhoIsKilledMidMatchHandsTheOtherTheWinAndItsPay) {
@@ -339,7 +347,7 @@ TEST_F(OnlineTogether, ARivalWhoIsKilledMidMatchHandsTheOtherTheWinAndItsPay) {
     ASSERT_TRUE(host->inMatch() && guest->inMatch());
     playFor(20);
     guest->game->kill();
-    ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft"));
+    ASSERT_TRUE(awaitWire(*host, "shown AfterGameWin/Panel/Notes/RivalLeft"));
     host->game->run("wait 2");
     EXPECT_EQ(host->coins(), 3500);
     EXPECT_FALSE(host->game->ask("tap AfterGameWin/Panel/Rematch")["ok"]);
@@ -355,7 +363,7 @@ TEST_F(OnlineTogether, GivingUpLosesTheMatchLeavesTheRoomAndHandsTheRivalTheWinA
     EXPECT_THAT(eventsStarting(guest->data, "Lose_"), testing::ElementsAre("Lose_Against_Player"));
     EXPECT_EQ(guest->coins(), 2500);
 
-    ASSERT_TRUE(awaitSilence(*host, "shown AfterGameWin/Panel/Notes/RivalLeft")) << host->game->log();
+    ASSERT_TRUE(awaitWire(*host, "shown AfterGameWin/Panel/Notes/RivalLeft")) << host->game->log();
     host->game->run("wait 2");
     if (const char* folder = std::getenv("ONLINE_SHOTS")) host->game->run("shot {}/rival-gave-up.png", folder);
     EXPECT_EQ(host->coins(), 3500);
@@ -368,7 +376,7 @@ TEST_F(OnlineTogether, TheServerKilledMidMatchLosesItForBothWithoutPay) {
     playFor(10);
     server.kill();
     for (Seat* seat : {&*host, &*guest}) {
-        ASSERT_TRUE(awaitSilence(*seat, "shown ErrorDeConexion"));
+        ASSERT_TRUE(awaitWire(*seat, "shown ErrorDeConexion"));
         if (const char* folder = std::getenv("ONLINE_SHOTS"); folder && seat == &*host) {
             seat->game->run("wait 3");
             seat->game->run("shot {}/connection-lost.png", folder);
@@ -393,7 +401,7 @@ TEST_F(OnlineTogether, ComingBackFromTheBackgroundLosesTheMatch) {
     guest->game->run("background 3");
     guest->game->run("until 5 shown ErrorDeConexion");
     guest->game->run("until 5 shown AfterGameLose");
-    host->game->run("until 10 shown AfterGameWin");
+    ASSERT_TRUE(awaitWire(*host, "shown AfterGameWin"));
 }
 
 TEST_F(OnlineTogether, ARivalWhoGoesBetweenTheExchangeAndTheMatchHandsTheOtherTheWin) {
@@ -409,10 +417,11 @@ TEST_F(OnlineTogether, ARivalWhoGoesBetweenTheExchangeAndTheMatchHandsTheOtherTh
     }
     ASSERT_FALSE(host->game->shows("PopUpBusqueda/Panel/Cancel"));
     guest->game->kill();
-    // Long enough for the server to miss him, while the host's game stands still before the match.
+    // Long enough, as a rule, for the server to miss him while the host's game stands still before the match. On a
+    // busy machine the word may come once the match has begun, and then the host is told there.
     std::this_thread::sleep_for(std::chrono::seconds{6});
     passAdsUntil(*host->game, "scene LevelMundialOnline");
-    host->game->run("until 5 shown AfterGameWin/Panel/Notes/RivalLeft");
+    ASSERT_TRUE(awaitWire(*host, "shown AfterGameWin/Panel/Notes/RivalLeft")) << host->game->log();
     host->game->run("wait 2");
     EXPECT_EQ(host->coins(), 3500);
 }

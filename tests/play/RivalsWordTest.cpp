@@ -142,7 +142,8 @@ TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndThe
     say({"LoadedScene"});
     gameUntil("ready", 10);
 
-    say({"SendPuntosMarcados", {std::int32_t{1'000'000}}});
+    constexpr int kMost = MultiplayerGameplayManager::kMostPointsPerGoal;
+    say({"SendPuntosMarcados", {std::int32_t{kMost + 1}}});
     expectDropped("SendPuntosMarcados: no kick brings that");
     say({"SendPuntosMarcados", {std::string{"150"}}});
     expectDropped("SendPuntosMarcados: malformed");
@@ -156,8 +157,11 @@ TEST_F(RivalsWord, WhatIsMalformedOutOfTurnOrOutOfBoundsIsDroppedAndLoggedAndThe
 
     say({"SendPuntosMarcados", {std::int32_t{150}}});
     EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), "150");
+    // The most that one goal can bring is counted whole.
+    say({"SendPuntosMarcados", {std::int32_t{kMost}}});
+    EXPECT_EQ(game->text("Marcador/Rival/Score/Points"), std::to_string(150 + kMost));
     say({"SendShoot"});
-    EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), "2");
+    EXPECT_EQ(game->text("Marcador/Rival/Shots/Value"), "3");
 }
 
 TEST_F(RivalsWord, ABarrageOfCallsInTheMiddleOfTheMatchCountsOnlyWhatAKickCanBringAndThePlayerPlaysOn) {

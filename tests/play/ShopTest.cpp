@@ -1,9 +1,13 @@
+#include "platform/backend/SecretFile.h"
 #include "support/Balances.h"
 #include "support/PassAds.h"
 #include "support/PreparedSave.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace tc {
 namespace {
@@ -120,7 +124,15 @@ TEST_F(Shop, SellsPacksForDiamondsDownToTheLastOne) {
     EXPECT_EQ(saved.hearts, 170);
     EXPECT_EQ(saved.purchasesDone, 0);
     EXPECT_EQ(eventsNamed(data, "Compras").size(), deals.size());
-    EXPECT_THAT(eventsNamed(data, "Compras").back()["Nick"].get<std::string>(), testing::StartsWith("Guest_"));
+    // Whoever reads the nick learns nothing of the device's login.
+    const std::string nick = eventsNamed(data, "Compras").back()["Nick"];
+    EXPECT_THAT(nick, testing::MatchesRegex("Guest_[0-9a-f]{19}"));
+    std::optional<std::string> login;
+    for (const auto& file : std::filesystem::directory_iterator{data.path()})
+        if (file.path().string().ends_with(".device-id")) login = SecretFile{file.path().string()}.read();
+    ASSERT_TRUE(login);
+    for (std::size_t at = 6; at + 8 <= nick.size(); ++at)
+        EXPECT_EQ(login->find(nick.substr(at, 8)), std::string::npos) << nick << " shows part of " << *login;
 
     // The hub has no banner, and gets its settings button back.
     game.tap("Shop/Header/Close");

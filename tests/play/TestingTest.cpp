@@ -1,14 +1,17 @@
 #include "client/ScriptedPlayer.h"
+#include "game/career/challenge/ChallengeLevelSetter.h"
 #include "support/TestGame.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 namespace tc {
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The text at that path, or nothing when it is empty or hidden.
@@ -218,16 +221,101 @@ TEST(Testing, TheSampleMatchIsFivePairsOfKicks) {
               game.text("TestingCanvas/Board/Computer") == "0" ? "Duel" : "You Lose");
 }
 
-TEST(Testing, TheChallengeWriterSavesAFileThatParses) {
+/// The names of an element's attributes, in the order written.
+std::vector<std::string> attributesOf(const pugi::xml_node& element) {
+    std::vector<std::string> names;
+    for (const pugi::xml_attribute& each : element.attributes()) names.emplace_back(each.name());
+    return names;
+}
+
+std::vector<std::string> childrenOf(const pugi::xml_node& element) {
+    std::vector<std::string> names;
+    for (const pugi::xml_node& each : element.children()) names.emplace_back(each.name());
+    return names;
+}
+
+TEST(Testing, TheChallengeWriterSavesTheLevelInPlayInTheLevelFileForm) {
     Benches writer{"Level"};
+    writer.game.tap("TestingCanvas/Tray/Number");
+    writer.game.run("type 7");
+    writer.game.run("key enter");
+    const Json ball = writer.ball();
     writer.game.tap("TestingCanvas/Tray/Save");
     const std::string status = writer.game.text("TestingCanvas/Tray/Status");
-    ASSERT_THAT(status, HasSubstr("XmlLevels/Level"));
+    ASSERT_THAT(status, HasSubstr("/XmlLevels/Level7Data.xml"));
     const std::string file = status.substr(status.find('/'));
-    EXPECT_EQ(std::system(fmt::format("xmllint --noout '{}'", file).c_str()), 0);
     std::ifstream written{file};
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>{written}, {}), HasSubstr("<Phases><Phase>"));
+    const std::string text(std::istreambuf_iterator<char>{written}, {});
     std::filesystem::remove(file);
+
+    // One line of ASCII, with no declaration.
+    EXPECT_TRUE(text.starts_with("<Level ")) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_TRUE(std::ranges::all_of(text, [](char each) { return each > 0 && each != '\t'; }));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(text.c_str())) << text;
+
+    // The bench plays the first challenge, with its first kick from where the bench's ball stands.
+    const Challenge& challenge = challengeTable().front();
+    const pugi::xml_node level = document.document_element();
+    EXPECT_STREQ(level.name(), "Level");
+    EXPECT_THAT(attributesOf(level), ElementsAre("levelNumber", "numberOfPhases", "goalsNeeded"));
+    EXPECT_EQ(level.attribute("levelNumber").as_int(), 7);
+    EXPECT_EQ(level.attribute("numberOfPhases").as_int(), challenge.numberOfPhases);
+    EXPECT_THAT(childrenOf(level), ElementsAre("Phases", "Objectives"));
+
+    const std::vector<std::string> phases = childrenOf(level.child("Phases"));
+    EXPECT_EQ(std::ssize(phases), challenge.numberOfPhases);
+    EXPECT_TRUE(std::ranges::all_of(phases, [](const std::string& name) { return name == "Phase"; }));
+    int index = 0;
+    for (const pugi::xml_node& phase : level.child("Phases").children()) {
+        SCOPED_TRACE(index);
+        const Challenge::PhaseInfoInspector& kick = challenge.phases.at(index);
+        // The first kick is the one on the pitch, which the bench plays without a wall.
+        const bool wall = index > 0 && kick.wall;
+        using Names = std::vector<std::string>;
+        const Names children = wall ? Names{"BallPosition", "GK", "BarrierPosition", "Requirements"}
+                                    : Names{"BallPosition", "GK", "Requirements"};
+        EXPECT_EQ(childrenOf(phase), children);
+        EXPECT_THAT(attributesOf(phase.child("BallPosition")), ElementsAre("PosX", "PosY", "PosZ"));
+        EXPECT_THAT(attributesOf(phase.child("GK")), ElementsAre("GK"));
+        EXPECT_THAT(std::string{phase.child("GK").attribute("GK").value()}, testing::AnyOf("0", "1"));
+        if (wall) {
+            const pugi::xml_node barrier = phase.child("BarrierPosition");
+            EXPECT_THAT(attributesOf(barrier), ElementsAre("PosX", "PosY", "PosZ", "RotX", "RotY", "RotZ"));
+            for (const char* angle : {"RotX", "RotY", "RotZ"}) {
+                EXPECT_GE(barrier.attribute(angle).as_float(), 0);
+                EXPECT_LT(barrier.attribute(angle).as_float(), 360);
+            }
+        }
+        const pugi::xml_node requirements = phase.child("Requirements");
+        EXPECT_THAT(attributesOf(requirements), ElementsAre("Size"));
+        EXPECT_EQ(requirements.attribute("Size").as_int(), std::ssize(childrenOf(requirements)));
+        for (const pugi::xml_node& requirement : requirements.children()) {
+            EXPECT_THAT(attributesOf(requirement),
+                        ElementsAre("Type", "PosX", "PosY", "PosZ", "RotX", "RotY", "RotZ", "Scale"));
+        }
+        ++index;
+    }
+    const pugi::xml_node first = level.child("Phases").child("Phase").child("BallPosition");
+    EXPECT_NEAR(first.attribute("PosX").as_float(), ball[0].get<float>(), 1e-3);
+    EXPECT_NEAR(first.attribute("PosZ").as_float(), ball[2].get<float>(), 1e-3);
+
+    const pugi::xml_node objectives = level.child("Objectives");
+    EXPECT_THAT(attributesOf(objectives), ElementsAre("ObjectivesCount"));
+    EXPECT_EQ(objectives.attribute("ObjectivesCount").as_int(), std::ssize(challenge.objectives));
+    ASSERT_EQ(std::ssize(childrenOf(objectives)), std::ssize(challenge.objectives));
+    index = 0;
+    for (const pugi::xml_node& objective : objectives.children()) {
+        const Challenge::ObjectiveInspector& wanted = challenge.objectives.at(index++);
+        EXPECT_STREQ(objective.name(), "Objective");
+        std::vector<std::string> attributes{"TotalGoals", "Area", "ReqLength"};
+        if (!wanted.requirement.empty()) attributes.emplace_back("Requirement");
+        EXPECT_EQ(attributesOf(objective), attributes);
+        EXPECT_EQ(objective.attribute("TotalGoals").as_int(), wanted.totalGoals);
+        EXPECT_EQ(objective.attribute("Area").as_int(), static_cast<int>(wanted.area));
+        EXPECT_EQ(objective.attribute("ReqLength").as_int(), std::ssize(wanted.requirement));
+    }
 
     writer.game.tap("TestingCanvas/Tray/Number");
     writer.game.run("type x");

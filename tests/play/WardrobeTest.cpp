@@ -72,7 +72,11 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
         pick(game, "Shirts", 5);
         EXPECT_TRUE(game.shows("Vestuario/Panel/Gear/Buy"));
         EXPECT_EQ(readSave(data).equipments[kShirts][5], 0) << "a preview is not a purchase";
+        EXPECT_FALSE(game.shows("Model/Bought"));
         game.tap("Vestuario/Panel/Gear/Buy");
+        game.run("wait 0.4");
+        picture(game, "bought");
+        EXPECT_TRUE(game.shows("Model/Bought")) << "the coins just spent are marked";
         EXPECT_EQ(balancesOf(game).coins, 0);
         EXPECT_FALSE(game.shows("Vestuario/Panel/Gear/Buy"));
         const std::vector<int> shirts = readSave(data).equipments[kShirts];
@@ -101,9 +105,11 @@ TEST_F(Wardrobe, SellsGearForCoinsAndTheKickerWearsItAfterARestart) {
 
     TestGame level{data, {"--level", "3"}};
     level.run("until 10 ready");
-    ScriptedPlayer{level}.kickAt({-2.9F, 2, 0});
-    picture(level, "kick");
-    EXPECT_EQ(level.state()["scene"], "Level1");
+    picture(level, "kicker");
+    const Json kicker = level.run("kicker");
+    EXPECT_EQ(kicker["shirt"], 5) << "the shirt bought, not the one tried on last";
+    EXPECT_EQ(kicker["shorts"], 0);
+    EXPECT_EQ(kicker["ball"], 0) << "nor the ball that he could not pay for";
 }
 
 TEST_F(Wardrobe, OpensFromTheHubAndFromTheCareersBar) {
@@ -211,6 +217,7 @@ TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
         EXPECT_TRUE(game.shows("Hair/UnlockOnline")) << "a season's reward is won online";
         for (const std::string_view style : {"crest", "afro", "bun", "spikes", "curls", "mohawk"}) {
             game.tap("Cosmetics/Content/" + std::string{style});
+            if (style == "crest") picture(game, "hair-new");
             game.tap("Hair/Colors/Color" + std::to_string(style.size()));
             picture(game, "hair-" + std::string{style});
         }
@@ -229,6 +236,8 @@ TEST_F(Wardrobe, DressesTheHeadInAHairStyleAndColourThatTheKickerThenWears) {
     TestGame level{data, {"--level", "3"}};
     level.run("until 10 ready");
     picture(level, "hair-on-pitch");
+    EXPECT_TRUE(level.shows("mohawk"));
+    for (const char* other : {"crest", "afro", "bun", "spikes", "curls", "capitan"}) EXPECT_FALSE(level.shows(other));
 }
 
 TEST_F(Wardrobe, SharesAPictureOfTheOutfitAndPutsTheWindowBack) {

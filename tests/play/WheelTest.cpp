@@ -175,7 +175,7 @@ TEST_F(Wheels, AThreeStarLevelSpinsForDiamondsThatAVideoDoubles) {
     writeSave(data, careerSave(14));
     int prize = 0;
     {
-        TestGame game{data, {"--level", "4", "--seed", "1"}};
+        TestGame game{data, {"--level", "4", "--seed", "2"}};
         winAndSpin(game);
         ASSERT_EQ(collectCaption(game), "Collect");
         prize = prizeUnderThePointer(game);

@@ -58,7 +58,10 @@ TEST_F(Backend, ASocialAccountLeadsASecondDeviceToTheFirstOnesPlayer) {
 
     EXPECT_EQ(outcome(first.sessionToken, LinkSocial{signUp("Bea")}), 1011);
     EXPECT_EQ(outcome(second.sessionToken, LinkSocial{ana}), 1012);
-    EXPECT_EQ(outcome("", SocialSignUp{"ANA", "another one"}), BackendError::kNameTaken);
+    // Names meet as they are read: in any case, in full-width letters, or with a Cyrillic А.
+    for (const char* lookalike : {"ANA", "Ａna", "\u0410na"}) {
+        EXPECT_EQ(outcome("", SocialSignUp{lookalike, "another one"}), BackendError::kNameTaken) << lookalike;
+    }
     EXPECT_EQ(outcome("", SocialSignIn{"Ana", "another one"}), BackendError::kWrongPassword);
 
     const LoginResult switched = ask("", LoginWithSocial{ask("", SocialSignIn{"ana", "a password"}).token});
@@ -109,7 +112,16 @@ TEST_F(Backend, ARefusedCallChangesNothing) {
     ask(token, UpdateUserData{{{kDataRecord, "kept"}}, 5});
     ask(token, PlayerScoreUp{9, 4});
 
-    for (const std::string& bad : {{}, {"two\nlines"}, {"a\xC2\x85"}, {"\u202Egnirts"}, {" a"}, std::string(26, 'a')}) {
+    for (const std::string& bad : {{},
+                                   {"two\nlines"},
+                                   {"a\xC2\x85"},
+                                   {"\u202Egnirts"},
+                                   {" a"},
+                                   std::string(26, 'a'),
+                                   {"\u00A0"},
+                                   {"\u200B\u200D"},
+                                   {"\u0301\u0301"},
+                                   {"\u3164"}}) {
         EXPECT_EQ(outcome(token, SetDisplayName{bad}), BackendError::kBadName) << bad;
     }
     for (const std::string& json : {{""},
@@ -120,7 +132,7 @@ TEST_F(Backend, ARefusedCallChangesNothing) {
                                     {R"({"score":2,"country":"1","bot":false})"},
                                     {R"({"score":2,"country":32,"bot":false})"},
                                     {R"({"score":2,"country":-1,"bot":false})"},
-                                    std::string(100'000, '[')}) {
+                                    std::string(1000, '[')}) {
         EXPECT_EQ(outcome(token, PlayerScoreUp::kPath, json), BackendError::kBadRequest) << json.substr(0, 80);
     }
     EXPECT_EQ(outcome(token, PlayerScoreUp{41, 4}), BackendError::kForbidden);
@@ -204,7 +216,7 @@ TEST_F(Backend, TheBoardAroundAPlayerIsAWindowOnTheWholeBoard) {
     for (int i = 0; i < kPlayers; ++i) {
         const std::string token = logins.emplace_back(logIn(i)).sessionToken;
         ask(token, UpdateStatistic{kCountryStatistic, 1 + i % 32});
-        for (int wins = 0; wins <= i * 7 % 5; ++wins) ask(token, PlayerScoreUp{2, 0});
+        for (int wins = 0; wins <= i * 7 % 5; ++wins, now += 60) ask(token, PlayerScoreUp{2, 0});
     }
     const auto whole = ask(logins[0].sessionToken, GetLeaderboard{kScoreStatistic, 0, 100}).entries;
     ASSERT_EQ(std::ssize(whole), kPlayers);

@@ -23,7 +23,7 @@ LoopbackSocket dial(int port) { return LoopbackSocket::connect(LoopbackSocket::K
 
 TEST(ServerProgram, KilledUnderLoadItHasEveryWriteThatItAcknowledged) {
     constexpr int kPlayers = 8;
-    ServerProcess server;
+    ServerProcess server{{"--claims-at-once", "100000"}};
     std::array<int, kPlayers> saves{};
     std::atomic<int> writes = 0;
     std::atomic<int> playing = kPlayers;

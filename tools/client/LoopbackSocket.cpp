@@ -1,6 +1,7 @@
 #include "client/LoopbackSocket.h"
 
 #include <array>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -42,6 +43,16 @@ LoopbackSocket LoopbackSocket::listen(Kind kind) {
 
 LoopbackSocket LoopbackSocket::connect(Kind kind, int port) {
     LoopbackSocket made{open(kind)};
+    const sockaddr_in address = loopback(port);
+    checked(::connect(made.descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    return made;
+}
+
+LoopbackSocket LoopbackSocket::connectFrom(std::uint32_t from, int port) {
+    if (from >> 24 != 127) throw std::invalid_argument{"Only loopback addresses"};
+    LoopbackSocket made{open(Kind::Tcp)};
+    const sockaddr_in local{AF_INET, 0, {htonl(from)}};
+    checked(bind(made.descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local));
     const sockaddr_in address = loopback(port);
     checked(::connect(made.descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
     return made;

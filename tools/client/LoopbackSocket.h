@@ -1,6 +1,7 @@
 // A bare socket on loopback, for tests that must say things no well-behaved program would.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ public:
     /// On a free port.
     static LoopbackSocket listen(Kind kind);
     static LoopbackSocket connect(Kind kind, int port);
+    /// From another loopback address, 127.0.0.1 to 127.255.255.254, to stand for another machine.
+    static LoopbackSocket connectFrom(std::uint32_t from, int port);
 
     LoopbackSocket(LoopbackSocket&& other) noexcept;
     ~LoopbackSocket();

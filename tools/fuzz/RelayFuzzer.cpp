@@ -15,7 +15,7 @@ struct CheckedWire : Lobby::Wire {
     void send(PeerId peer, std::string_view bytes) override {
         if (!connected.contains(peer) || !room::decodeNotice(bytes)) std::abort();
     }
-    void drop(PeerId peer, const char*) override { connected.erase(peer); }
+    void drop(PeerId peer, std::uint32_t, const char*) override { connected.erase(peer); }
 };
 
 } // namespace

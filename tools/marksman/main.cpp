@@ -35,8 +35,8 @@ struct Practice {
     Playtest game;
     ScriptedPlayer player;
 
-    Practice(const char* scene, int keeper, bool wall, float error = 0)
-        : game(data.path(), {"--scene", scene}), player(game, {.error = error}) {
+    Practice(const char* scene, int keeper, bool wall, float error = 0, unsigned seed = 1)
+        : game(data.path(), {"--scene", scene}), player(game, {.error = error, .seed = seed}) {
         game.run("type keeper {}", keeper);
         game.run("type wall {:d}", wall);
     }
@@ -125,12 +125,32 @@ void printScoring() {
     fmt::print("\n");
 }
 
+/// One kick should not bring the whole pyramid down.
+void printPyramid() {
+    fmt::print("\nThe box pyramid kick by kick, at an error of 0.02\n");
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        Practice practice{"PitchBoxes", -1, false, 0.02F, seed};
+        int before = 0;
+        fmt::print("  hand {}:", seed);
+        for (int kick = 0; kick < 5; ++kick) {
+            practice.player.kickWell();
+            practice.player.verdict();
+            practice.game.run("wait 3");
+            const int points = practice.game.state()["level"]["totalGoals"];
+            fmt::print("{:>5}", points - before);
+            before = points;
+        }
+        fmt::print("  = {}\n", before);
+    }
+}
+
 } // namespace
 
 int main() try {
     printReach();
     printBend();
     printScoring();
+    printPyramid();
 } catch (const std::exception& problem) {
     fmt::print(stderr, "marksman: {}\n", problem.what());
     return 1;

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "GameView.h"
+#include "PitchView.h"
 #include "ScreenView.h"
 
 #include "engine/core/Fault.h"
@@ -77,6 +78,7 @@ Json Driver::carryOut(Words words) {
     const std::string command = words.word();
     if (command == "ui") return describeScreen();
     if (command == "state") return describeGame();
+    if (command == "kicker") return describeKicker();
     if (command == "shot") return shot(words.rest());
     if (command == "heard") {
         if (!recorder_) throw Refusal{"the game is heard only with --listen"};

@@ -3,6 +3,9 @@
 #include "engine/physics/RigidBody.h"
 #include "game/career/LevelManager.h"
 #include "game/home/economy/Ruleta.h"
+#include "game/home/wardrobe/CustomizationManager.h"
+#include "game/home/wardrobe/PlayerSkinMaterial.h"
+#include "game/home/wardrobe/ResourceLoader.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/judge/GoalDetermine.h"
 #include "game/shooting/keeper/GoalKeeper.h"
@@ -119,6 +122,29 @@ Json describePitch() {
             {"computer", describeComputer()},
             {"verdicts", VerdictBook::instance->verdicts},
             {"targets", describeTargets()}};
+}
+
+Json describeKicker() {
+    const std::vector<PlayerSkinMaterial*> dressed = world().findAll<PlayerSkinMaterial>();
+    if (dressed.empty()) throw Refusal{"no kicker is dressed in this scene"};
+    const PlayerSkinMaterial& kicker = *dressed.front();
+    // More than any category holds.
+    constexpr int kMostItems = 32;
+    const auto worn = [&kicker](const MaterialPtr& material, int type) -> Json {
+        if (!material || !material->texture) return nullptr;
+        for (int item = 0; item < kMostItems; ++item) {
+            if (ResourceLoader::GetGearTexture(kicker.game, type, item) == material->texture) return item;
+        }
+        return nullptr;
+    };
+    using Gear = CustomizationManager::GearType;
+    const bool smooth = kicker.esfModel && kicker.esfModel->activeInHierarchy();
+    return {{"shirt", worn(kicker.shirt, Gear::SHIRT)},
+            {"shorts", worn(kicker.shorts, Gear::PANTS)},
+            {"socks", worn(kicker.socks, Gear::SOCKS)},
+            {"boots", worn(kicker.boots, Gear::BOOTS)},
+            {"skin", worn(kicker.skin, Gear::SKINS)},
+            {"ball", worn(smooth ? kicker.esfBall : kicker.hexBall, Gear::BALLS)}};
 }
 
 } // namespace tc

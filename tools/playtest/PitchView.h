@@ -11,5 +11,7 @@ void watchVerdicts();
 Json describeLevel();
 /// Empty when the scene has no pitch.
 Json describePitch();
+/// The item of each category that the scene's kicker wears, as his pictures show it.
+Json describeKicker();
 
 } // namespace tc

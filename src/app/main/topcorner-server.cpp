@@ -53,9 +53,33 @@ int main(int argc, char** argv) {
                        "Players in the lobby and in rooms at once (2500)");
     commandLine.number("--connections-per-address", options.connectionsPerAddress, 1, PacketHost::kMaxPeers,
                        "Connections of each kind from one address (64)");
+    commandLine.number("--connections", options.connections, 1, kMost, "HTTP connections at once (16000)");
+    int idleSeconds = options.idleMilliseconds / 1000;
+    commandLine.number("--idle-seconds", idleSeconds, 1, 3600,
+                       "How long a kept HTTP connection may wait for its next request (5)");
+    ServerLimits& limits = options.limits;
+    commandLine.number("--accounts-per-hour", limits.accountsPerHour, 1, kMost,
+                       "New accounts from one address in an hour (30)");
+    commandLine.number("--seconds-per-match", limits.secondsPerMatch, 1, kMost,
+                       "The pace of one player's claims of points (60)");
+    commandLine.number("--claims-at-once", limits.claimsAtOnce, 1, kMost,
+                       "Claims of points that may come in a row before that pace (4)");
+    commandLine.number("--wrong-passwords-per-name", limits.wrongPasswordsPerName, 1, kMost,
+                       "Wrong passwords at one name before the sign-ins wait, longer each time (5)");
+    commandLine.number("--wrong-passwords-per-address", limits.wrongPasswordsPerAddress, 1, kMost,
+                       "The same from one address (20)");
+    commandLine.number("--open-rooms-per-address", limits.openRoomsPerAddress, 1, kMost,
+                       "Rooms in the lobby open at once from one address (4)");
+    commandLine.number("--open-room-seconds", limits.openRoomSeconds, 1, kMost,
+                       "How long a room stays listed without a rival (60)");
+    commandLine.number("--silent-seconds", limits.silentSeconds, 1, kMost,
+                       "How long a room connection may say nothing (180)");
     commandLine.text("--now", "TIME", now, "Start the calendar at this time, such as 2030-01-01T12:00:00Z");
 
     return commandLine.run(argc, argv, [&] {
+        options.idleMilliseconds = idleSeconds * 1000;
+        // A file that reaches its size limit is a write that fails, and is answered so, not the end of the server.
+        std::signal(SIGXFSZ, SIG_IGN);
         if (!now.empty()) {
             options.calendar = [ahead = parseUtcFlag("--now", now) - systemCalendar()] {
                 return systemCalendar() + ahead;

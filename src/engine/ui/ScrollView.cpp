@@ -47,6 +47,16 @@ void ScrollView::centreOn(const Object& item) {
     setOffset(std::clamp(wanted, limits().low, limits().high));
 }
 
+void ScrollView::bringIntoView(const Object& item, float fromStart, float fromEnd) {
+    velocity = 0;
+    const Rect window = rect().rect();
+    const float seen = offset() + content->object().pointToLocal(item.position())[axis];
+    const float low = window.min[axis] + fromStart;
+    const float high = window.max[axis] - fromEnd;
+    const float shift = seen < low ? low - seen : seen > high ? high - seen : 0;
+    if (shift != 0) setOffset(std::clamp(offset() + shift, limits().low, limits().high));
+}
+
 bool ScrollView::beginDrag(Vec2 point, Vec2 direction) {
     if (!content || std::abs(direction[axis]) < std::abs(direction[1 - axis])) return false;
     dragging_ = true;

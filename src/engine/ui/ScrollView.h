@@ -21,6 +21,9 @@ public:
     void setNormalizedPosition(float position);
     /// Brings a descendant of the content as near to the middle as the ends allow.
     void centreOn(const Object& item);
+    /// Scrolls no further than it takes to show a descendant of the content at least these distances inside the
+    /// window's start and end, as the ends allow: for a window partly covered at its edges.
+    void bringIntoView(const Object& item, float fromStart, float fromEnd);
 
     bool dragging() const { return dragging_; }
 

@@ -32,9 +32,20 @@ void FacebookManager::awake() {
     log::info("Facebook Init complete");
     // Every run starts signed out; a remembered sign-in is taken up again by `FacebookLogin`.
     social().signOut();
+    ActivateApp();
+}
+
+void FacebookManager::onBackground(bool inBackground) {
+    if (!inBackground) ActivateApp();
 }
 
 void FacebookManager::onQuit() { social().signOut(); }
+
+void FacebookManager::ActivateApp() { analytics().logEvent("fb_mobile_activate_app"); }
+
+void FacebookManager::OnFocusChanged(bool isGameShown) {
+    log::info("{}", isGameShown ? "The game has the focus again" : "The sign-in is showing over the game");
+}
 
 bool FacebookManager::IsUserLogged() const { return social().isSignedIn(); }
 

@@ -49,9 +49,15 @@ public:
     bool HasFriendDataLoaded() const { return _dataLoaded; }
     void SetFriendID(const std::string& text);
 
+    /// The sign-in sheet covers the game, or has let it be seen again.
+    static void OnFocusChanged(bool isGameShown);
+
 private:
     void awake() override;
+    void onBackground(bool inBackground) override;
     void onQuit() override;
+    /// Tells the analytics that the game has come up, at start-up and on every return to the foreground.
+    static void ActivateApp();
     void onSignIn(const SignInResult& result);
     void RequestFriendsCallback(const std::string& answer);
 

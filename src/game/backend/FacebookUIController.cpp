@@ -8,6 +8,7 @@
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
 #include "game/home/menus/AnimationCloser.h"
+#include "game/home/menus/TopBarControl.h"
 
 #include <fmt/format.h>
 
@@ -77,9 +78,15 @@ void FacebookUIController::LogWithFacebook() {
     if (FacebookManager* facebook = FacebookManager::Instance()) facebook->FacebookLogin();
 }
 
-void FacebookUIController::onSignIn(bool /*success*/) {
+void FacebookUIController::onSignIn(bool success) {
     // A player who did not sign in goes on with the login that is under way, and may try again.
     show(logButton, maySignIn());
+    if (_initLogin) return;
+    if (success) {
+        close(facebookLoginPanel);
+    } else {
+        show(facebookLoginPanel, false);
+    }
 }
 
 void FacebookUIController::onEnable() {
@@ -100,9 +107,17 @@ void FacebookUIController::onDisable() {
 
 void FacebookUIController::onSaveNotFound() {
     log::info("No cloud copy for this social account: the web database is searched");
+    if (!_initLogin) return LoadFacebook();
     show(loadingPanel, true);
     show(waiting, true);
     setText(initStatusText, localized("Loading.FacebookLoginFound"));
+    TryGetUserFromDB();
+}
+
+void FacebookUIController::LoadFacebook() {
+    show(statusExitButton, false);
+    show(facebookLoginStatus, true);
+    setText(connectStatusText, localized("Loading.FacebookLoginFound"));
     TryGetUserFromDB();
 }
 
@@ -115,11 +130,15 @@ void FacebookUIController::TryGetUserFromDB() {
 
 void FacebookUIController::onDownloadStep(DataBaseManager::TypeOfRequest request, bool success) {
     using Request = DataBaseManager::TypeOfRequest;
-    if (!loadingPanel || !loadingPanel->activeSelf()) return;
-    const auto status = [this](const char* key) { setText(initStatusText, localized(key)); };
-    const auto error = [this, &status] {
+    const auto showing = [](const Ref<Object>& window) { return window && window->activeSelf(); };
+    if (!showing(loadingPanel) && !showing(facebookLoginStatus)) return;
+    // The lines go where the player is looking: the login screen at start-up, the status window after the settings.
+    const bool inStatus = !_initLogin && showing(facebookLoginStatus);
+    const Ref<Text>& line = inStatus ? connectStatusText : initStatusText;
+    const auto status = [&line](const char* key) { setText(line, localized(key)); };
+    const auto error = [this, &status, inStatus] {
         status("Loading.Error");
-        show(exitButton, true);
+        show(inStatus ? statusExitButton : exitButton, true);
     };
     switch (request) {
     case Request::GET_ID:
@@ -152,6 +171,7 @@ void FacebookUIController::onDownloadStep(DataBaseManager::TypeOfRequest request
 
 void FacebookUIController::ExitWithLocalCopy() {
     show(exitButton, false);
+    show(statusExitButton, false);
     DataSaver::instance->ChooseLocalSave();
 }
 
@@ -162,14 +182,17 @@ void FacebookUIController::onVerdict(bool synchronized) {
         return;
     }
     show(confirmationWindow, false);
+    // The choice is the login screen's, also after a search from the settings.
+    show(facebookLoginStatus, false);
     log::info("Stop right there you criminal scum!");
     ShowConflictWindow();
 }
 
 void FacebookUIController::ShowFacebookWindow() {
-    if (FacebookManager* facebook = FacebookManager::Instance(); facebook && !facebook->IsUserLogged()) {
-        facebook->FacebookLogin();
-    }
+    const FacebookManager* facebook = FacebookManager::Instance();
+    if (facebook && facebook->IsUserLogged()) return show(facebookLoginStatus, true);
+    _initLogin = false;
+    show(facebookLoginPanel, true);
 }
 
 void FacebookUIController::ShowConflictWindow() {
@@ -233,6 +256,8 @@ void FacebookUIController::ChangesApplied() {
         show(*window, false);
     }
     show(loadingPanel, false);
+    show(facebookLoginStatus, false);
+    show(facebookLoginPanel, false);
     show(logButton, maySignIn());
     if (std::exchange(rewardAfterHandOver_, false)) ShowFacebookLoginReward();
 }
@@ -264,6 +289,8 @@ void FacebookUIController::GiveFacebookReward() {
     if (!std::exchange(_gift, false) || !DataSaver::instance) return;
     DataSaver::instance->superShots += static_cast<float>(kLoginReward);
     DataSaver::instance->SaveData();
+    // Or the shop's header would show the stock from before the gift.
+    TopBarControl::UpdateTopBar(true);
 }
 
 void FacebookUIController::ShowTimeOutWindow() {

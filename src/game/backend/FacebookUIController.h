@@ -37,6 +37,13 @@ public:
     Ref<Object> timeOutWindow;
     /// Shown when the download of the old progress fails: the game goes on with this device's.
     Ref<Object> exitButton;
+    /// From the settings: the window that offers the sign-in, and the one that follows the search for the account's
+    /// earlier progress, with its status line.
+    Ref<Object> facebookLoginPanel;
+    Ref<Object> facebookLoginStatus;
+    Ref<Text> connectStatusText;
+    /// Shown by the status window when the search fails.
+    Ref<Object> statusExitButton;
     Column local;
     Column cloud;
     /// The reward for joining a social account: its picture, its text and its button's.
@@ -71,6 +78,8 @@ public:
     /// After a failed download.
     void ExitWithLocalCopy();
     void TryGetUserFromDB();
+    /// Searches for the account's earlier progress, with the status window up.
+    void LoadFacebook();
     /// Offers the reward when it is due, and else says why there is none.
     void ShowFacebookLoginReward();
     /// Closes the window, and gives the reward if it was due.
@@ -90,6 +99,9 @@ private:
     /// While the player may still sign in.
     bool maySignIn() const;
 
+    /// Until the settings open the sign-in: sign-ins and the search's progress belong to the login screen, and
+    /// afterwards to the settings' windows.
+    bool _initLogin = true;
     bool _isCloudSave = false;
     bool _gift = false;
     /// The reward window waits for the account's progress to be settled.

@@ -17,6 +17,8 @@ void GPGSManager::awake() {
     if (instance) return world().destroy(object());
     instance = this;
     world().keep(object());
+    games().debugLog = true;
+    games().requestScope("profile");
 }
 
 void GPGSManager::start() {
@@ -47,5 +49,13 @@ void GPGSManager::LogOut() {
 }
 
 std::string GPGSManager::GetName() const { return games().displayName(); }
+
+std::string GPGSManager::GetAvatarURL() const { return games().avatarUrl(); }
+
+std::string GPGSManager::GetServerAuthCode() const { return games().serverAuthCode(); }
+
+void GPGSManager::OnPlayFabLogin(bool success) {
+    if (!success && _isUserLogged) LogOut();
+}
 
 } // namespace tc

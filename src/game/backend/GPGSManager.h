@@ -20,6 +20,12 @@ public:
     void LogOut();
     bool IsUserLogged() const { return _isUserLogged; }
     std::string GetName() const;
+    /// Empty: the account's picture is drawn on this machine, not fetched from anywhere.
+    std::string GetAvatarURL() const;
+    /// Empty: a user of this machine has nothing for a server to check.
+    std::string GetServerAuthCode() const;
+    /// A player whose backend login failed is signed out of the games account too.
+    void OnPlayFabLogin(bool success);
     /// Empty until a sign-in has drawn it.
     const Bitmap& GetProfilePic() const { return profilePic; }
 

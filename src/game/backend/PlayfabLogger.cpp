@@ -17,7 +17,10 @@ namespace {
 constexpr std::string_view kGuestPrefix = "Guest_";
 constexpr std::size_t kGuestNickLength = 25;
 
-std::string deviceGuestNick() { return (std::string{kGuestPrefix} + backend().deviceId()).substr(0, kGuestNickLength); }
+/// Rivals and boards see the nick, so it is made of the device's public name rather than of its login.
+std::string deviceGuestNick() {
+    return (std::string{kGuestPrefix} + backend().publicDeviceId()).substr(0, kGuestNickLength);
+}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/backend/SignInSheet.h"
 
+#include "game/backend/FacebookManager.h"
+
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/Localization.h"
@@ -34,6 +36,7 @@ void SignInSheet::Show() {
     if (problem) problem->text.clear();
     if (password) password->text.clear();
     if (window) window->setActive(true);
+    FacebookManager::OnFocusChanged(false);
 }
 
 void SignInSheet::submit(bool newAccount) {
@@ -46,6 +49,7 @@ void SignInSheet::submit(bool newAccount) {
                                 waiting_ = false;
                                 password->text.clear();
                                 if (window) window->setActive(false);
+                                FacebookManager::OnFocusChanged(true);
                             }),
                     guarded(this, [this](const BackendError& error) { refused(error); }));
 }
@@ -58,6 +62,7 @@ void SignInSheet::refused(const BackendError& error) {
 void SignInSheet::Cancel() {
     if (password) password->text.clear();
     if (window) window->setActive(false);
+    FacebookManager::OnFocusChanged(true);
     social().cancel();
 }
 

@@ -129,6 +129,8 @@ public:
     void PauseLoadHome();
     /// Opens or closes the pause menu.
     void PauseGame() const;
+    /// The continue offer is turned down: the stars' points on the bar swell once, as the result comes.
+    void ClickOnNo() const;
     /// A fireball has been taken from the stock for a kick that has not been taken yet.
     static bool FireballArmed();
     /// When the level ends: an armed fireball that was never kicked goes back into the stock, and onto the disk,

@@ -1,10 +1,13 @@
 // The pause, and the ways out of a level.
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/career/LevelManager.h"
 #include "game/career/LevelTable.h"
 #include "game/career/Progress.h"
 #include "game/career/level/Hearts.h"
+#include "game/career/level/ScoreBar.h"
 #include "game/core/DataSaver.h"
 #include "game/core/LevelLoader.h"
 #include "game/home/ads/MacroAdsManager.h"
@@ -36,6 +39,12 @@ void LevelManager::PauseGame() const {
     PauseScreen->setActive(Paused);
     // An online match goes on for both players.
     if (!isMultiplayer) Time::setScale(Paused ? 0 : 1);
+}
+
+void LevelManager::ClickOnNo() const {
+    if (!scoreBar) return;
+    const Object* points = scoreBar->requirementTexts.back()->object().parent();
+    if (auto* clip = points ? points->get<Animation>() : nullptr) clip->play();
 }
 
 void LevelManager::LoadHome() {

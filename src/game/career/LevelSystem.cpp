@@ -167,6 +167,8 @@ void LevelSystem::PassAllLevels() {
         listOfStage(player.passedLevelsStars, stage).assign(kLevelsPerStage + 1, kMaxStars);
         listOfStage(player.passedLevelsSkillLevel, stage).assign(kLevelsPerStage + 1, kMiddlingSkill);
     }
+    player.SaveData();
+    startRoutine(UpdateAllTheThings());
 }
 
 } // namespace tc

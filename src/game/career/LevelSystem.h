@@ -69,7 +69,10 @@ public:
 
     // For developers.
     static void LoadTestingLevel();
-    static void PassAllLevels();
+    /// Every level of both stages passed with three stars, saved and painted.
+    void PassAllLevels();
+    /// Kept for the carousel of house ads on the map, which this build does without.
+    static void ShowCarruselAd() {}
 
 private:
     void start() override;

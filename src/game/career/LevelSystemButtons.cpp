@@ -36,10 +36,10 @@ void LevelSystem::SetupLevels() {
     for (int level = 1; level < next; ++level) {
         const int stars = std::clamp(stageStars()[level], 0, kMaxStars);
         if (stars > 0) ++player.completedLevels;
-        // After a lives reset, only the first of the emptied levels is open, and nothing beyond it.
+        // After a lives reset, the first of the emptied levels is open and the rest of them keep their lock.
         if (player.completedLevels < level - 1) {
             AddNewPermanentSkillLevel(level - 1);
-            return;
+            break;
         }
         player.allStars += stars;
         openLevel(level, stars);

@@ -123,11 +123,12 @@ Routine DataSaver::DataSynch() {
     _dataLoaded = true;
     TopBarControl::UpdateTopBar(true);
     if (TopBarControl::Instance) TopBarControl::Instance->UpdateEnergy();
-    if (FacebookUIController* screen = FacebookUIController::inScene()) screen->ChangesApplied();
     if (const Object* map = world().find("Levels")) co_await map->require<LevelSystem>().UpdateAllTheThings();
     const Object* canvas = world().find("Canvas");
     if (const Object* wardrobe = canvas ? canvas->find("Vestuario") : nullptr)
         wardrobe->require<CustomizationManager>().SetMaterials();
+    // The login screen lifts last, over a map and a kicker that are already dressed.
+    if (FacebookUIController* screen = FacebookUIController::inScene()) screen->ChangesApplied();
 }
 
 void DataSaver::onBackground(bool inBackground) {

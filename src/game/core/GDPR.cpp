@@ -40,6 +40,9 @@ void GDPR::goHome() {
     loading->allowActivation = true;
 }
 
-void GDPR::OnLinkButton() { device().openUrl(settings().privacySite + "/single.php"); }
+void GDPR::OnLinkButton() {
+    MacroAdsManager::LeavingForAPage();
+    device().openUrl(settings().privacySite + "/single.php");
+}
 
 } // namespace tc

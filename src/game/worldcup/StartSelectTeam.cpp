@@ -8,6 +8,7 @@
 #include "game/core/DataSaver.h"
 #include "game/core/Localization.h"
 #include "game/home/menus/AnimationCloser.h"
+#include "game/home/menus/ClipHelpers.h"
 #include "game/home/menus/TopBarControl.h"
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/offline/TournamentController.h"
@@ -116,7 +117,7 @@ void StartSelectTeam::PagarTasasMundial() {
     player.SaveData();
     TopBarControl::UpdateTopBar(true);
     BotonComienzo->setActive(false);
-    close(*PopUpTasasMundial);
+    PopUpTasasMundial->require<ClosingPopUps>().ClosePopUp();
     openContinent(continenteActual);
 }
 

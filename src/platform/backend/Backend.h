@@ -15,6 +15,8 @@ public:
 
     /// 64 random hex digits. It is the device's login, so never log it or show more than its beginning.
     const std::string& deviceId();
+    /// 64 hex digits that name this device where others see it, worked out from `deviceId` but giving none of it away.
+    std::string publicDeviceId() { return publicDigest(deviceId()); }
     /// Whether a login has succeeded. A later one that fails leaves it in place.
     bool isLoggedIn() const { return !sessionToken_.empty(); }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <fstream>
+#include <string_view>
 
 namespace tc {
 
@@ -29,6 +30,19 @@ std::string randomSecret() {
     randombytes_buf(bytes.data(), bytes.size());
     std::string hex(2 * bytes.size(), '\0');
     sodium_bin2hex(hex.data(), hex.size() + 1, bytes.data(), bytes.size());
+    return hex;
+}
+
+std::string publicDigest(std::string_view secret) {
+    if (sodium_init() < 0) throw FatalError{"The digest cannot be worked out"};
+    // Keyed, so that it matches no other digest of the same secret, such as the one the server keeps.
+    constexpr std::string_view kKey = "Top Corner public name";
+    static_assert(kKey.size() >= crypto_generichash_KEYBYTES_MIN);
+    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
+                       secret.size(), reinterpret_cast<const unsigned char*>(kKey.data()), kKey.size());
+    std::string hex(2 * digest.size(), '\0');
+    sodium_bin2hex(hex.data(), hex.size() + 1, digest.data(), digest.size());
     return hex;
 }
 

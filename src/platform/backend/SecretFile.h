@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tc {
 
@@ -22,5 +23,8 @@ private:
 
 /// 64 hex digits from the system's own randomness.
 std::string randomSecret();
+/// 64 hex digits that stand for `secret` in public: the same secret gives the same digits, and the digits give
+/// nothing of the secret away.
+std::string publicDigest(std::string_view secret);
 
 } // namespace tc

@@ -1,10 +1,12 @@
 #include "platform/social/Games.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "platform/device/Device.h"
 #include "protocol/Badge.h"
 #include "protocol/Names.h"
 
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -26,12 +28,29 @@ std::string localUserName() {
 
 } // namespace
 
+void Games::requestScope(std::string scope) {
+    if (std::ranges::find(scopes_, scope) == scopes_.end()) scopes_.push_back(std::move(scope));
+}
+
 void Games::authenticate(std::function<void(bool)> onResult) {
     name_ = localUserName();
+    signedIn_ = true;
+    if (debugLog) log::info("Games: signed in as {}", name_);
     engine().post([onResult = std::move(onResult)] { onResult(true); });
 }
 
+void Games::signOut() {
+    if (debugLog && signedIn_) log::info("Games: signed out");
+    name_.clear();
+    signedIn_ = false;
+}
+
+bool Games::hasProfile() const { return std::ranges::find(scopes_, "profile") != scopes_.end(); }
+
+std::string Games::displayName() const { return signedIn_ && hasProfile() ? name_ : std::string{}; }
+
 Bitmap Games::avatar() const {
+    if (displayName().empty()) return {};
     Bitmap picture{{kAvatarPixels, kAvatarPixels}};
     picture.pixels = paintBadge(name_, kAvatarPixels);
     return picture;

@@ -8,7 +8,9 @@
 #include "game/career/map/TrainingScript.h"
 #include "game/career/map/TravelItem.h"
 #include "game/core/DataSaver.h"
+#include "game/home/menus/Followers.h"
 #include "game/home/menus/ScrollMapPosition.h"
+#include "platform/Settings.h"
 #include "scenes/career/MapLayout.h"
 #include "scenes/career/MapScenery.h"
 #include "scenes/kit/Kit.h"
@@ -20,6 +22,11 @@ namespace tc {
 namespace {
 
 using kit::literal;
+
+/// How far the bottom panel and, at the top, the balances and the star bar reach over the map, with half a level
+/// button and a little air.
+constexpr float kBottomCover = 150;
+constexpr float kTopCover = 124;
 
 void addPath(Object& path, Object& buttons) {
     const auto addLine = [&](std::string name, Color color, float width) -> Polyline& {
@@ -78,12 +85,18 @@ void addNextLevelMarks(Object& under, Object& over, LevelSystem& levels) {
             .position({{0, {0, 39, 0}}, {0.55F, {0, 60, 0}, Ease::OutQuad}, {1.1F, {0, 39, 0}, Ease::InQuad}})
             .spin({{0, 0}, {1.1F, -360}})
             .looping());
+    // The ball hops over to a level that opens while the map is up.
+    Object& spot = addRect(over, "NextSpot", map::at({}, {}));
+    auto& hop = marker.add<LerpAnim>();
+    hop.PosToLerp = spot;
+    hop.Speed = 6;
     light.setActive(false);
     marker.setActive(false);
-    levels.onSetUp.subscribe(light, [&light, &marker](int next) {
+    levels.onSetUp.subscribe(light, [&light, &marker, &spot](int next) {
         if (next > kLevelsPerStage) return;
         rectOf(light).setAnchoredPosition(map::levelSpot(next));
-        rectOf(marker).setAnchoredPosition(map::levelSpot(next));
+        rectOf(spot).setAnchoredPosition(map::levelSpot(next));
+        if (!marker.activeSelf()) rectOf(marker).setAnchoredPosition(map::levelSpot(next));
         light.setActive(true);
         marker.setActive(next % kLevelsPerCup != 0);
     });
@@ -124,7 +137,7 @@ void addSummit(Object& content, LevelSystem& levels) {
     });
 }
 
-Button& addSideButton(Object& map, std::string name, std::string_view icon, const char* caption, float y,
+Button& addSideButton(Object& map, std::string name, std::string_view icon, const kit::Caption& caption, float y,
                       Gradient tone) {
     Button& button = kit::iconButton(map, std::move(name), icon, place::topRight({-33, y}, {44, 47}), tone);
     kit::title(button.object(), "Caption", caption, place::bottom({0, -3}, {64, 14}), 10.5F).style.wraps = false;
@@ -137,6 +150,22 @@ void addSideButtons(Object& map) {
 
     Button& challenges = addSideButton(map, "Challenges", "target", "Map.Challenges", -138, kit::kGold);
     challenges.onClick([] { scenes().load("Home + ChallengeMode"); });
+    // The challenges open once the first levels have taught the kick.
+    constexpr int kChallengesFromLevel = 4;
+    Object& locker = addRect(challenges.object(), "Locker", place::fill());
+    locker.add<LockerScript>().UnlockLevel = kChallengesFromLevel;
+    kit::shape(locker, "Shade", place::fill(0, 0, 0, 0), Color::hex(0x0B1B3A, 0.55F), 12).object().setActive(false);
+    kit::icon(locker, "Lock", "lock", place::centre({0, 2}, {28, 28})).object().setActive(false);
+}
+
+void addDeveloperButtons(Object& map, LevelSystem& levels) {
+    if (!settings().developer) return;
+    addSideButton(map, "Testing", "gear", kit::literal("Benches"), -198, kit::kGrey)
+        .onClick(&LevelSystem::LoadTestingLevel);
+    addSideButton(map, "PassAll", "crown", kit::literal("Pass all"), -258, kit::kGrey)
+        .onClick(levels, &LevelSystem::PassAllLevels);
+    addSideButton(map, "CarouselAd", "video", kit::literal("Carousel"), -318, kit::kGrey)
+        .onClick(&LevelSystem::ShowCarruselAd);
 }
 
 Object& addHeartsHint(Object& map) {
@@ -185,11 +214,14 @@ LevelSystem& addCareerMap(Object& canvas) {
     addPath(path, buttons);
     addNextLevelMarks(path, content, levels);
     levels.onSetUp.subscribe(view, [&view, &levels](int next) {
-        if (!ScrollMapPosition::saved)
-            view.centreOn(*levels.references.levelTransforms.at(std::min(next, kLevelsPerStage)));
+        const Object& button = *levels.references.levelTransforms.at(std::min(next, kLevelsPerStage));
+        // Back from a level the map is where it was, which may leave the next level under the star bar or the
+        // bottom panel.
+        ScrollMapPosition::saved ? view.bringIntoView(button, kBottomCover, kTopCover) : view.centreOn(button);
     });
 
     addSideButtons(root);
+    addDeveloperButtons(root, levels);
     levels.references.LifeFloatingItem = addHeartsHint(root);
     return levels;
 }

@@ -66,7 +66,7 @@ void buildLevel(World& world) {
 
     level.continueWindow = offer.object();
     showWhatIsAtStake(offer, level);
-    offer.NoButt->onClick(result, &AfterGameScript::OpenWindow);
+    offer.NoButt->onClick(level, &LevelManager::ClickOnNo).onClick(result, &AfterGameScript::OpenWindow);
     level.AfterGame2.subscribe(result, &AfterGameScript::OpenWindow);
 }
 

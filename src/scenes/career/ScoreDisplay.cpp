@@ -32,6 +32,7 @@ Text& addNumber(Object& parent, const Place& where, float size) {
 
 void addStars(Object& track, ScoreBar& score) {
     Object& goals = addRect(track, "Goals");
+    kit::addClip(goals, kit::punch());
     for (int star = 0; star < kMaxStars; ++star) {
         const Vec2 anchor{kScoreBarMarks.at(star), 0.5F};
         Image& light = kit::icon(track, "Star", "star-off", place::at(anchor, {0, 1.5F}, {27, 27}));

@@ -85,18 +85,18 @@ void addFinger(Object& root, TutorialScript& tutorial) {
     kit::addClip(root, tapClip("Fireball", *tutorial.superShoot, tutorial));
 }
 
-/// Low on the screen, so that the goal and what the coach says of it stay in view.
+/// Over the stands, under the score bar: the ball, the kicker and the goal that the coach speaks of stay in view.
 void addCoach(Object& root, TutorialScriptNEW& driver) {
     Object& coach = addRect(root, "Coach");
     coach.setActive(false);
     kit::makeTappable(coach).onClick(coach, &Object::setActive, false).heldChanged.clear();
-    Object& body = kit::panel(coach, "Panel", place::bottom({0, 108}, {310, 164})).object();
+    Object& body = kit::panel(coach, "Panel", place::top({0, -152}, {310, 138})).object();
     kit::playWhenShown(body, kit::popIn());
     kit::ribbon(body, "Ribbon", "Tutorial.Title", place::top({0, 0}, {150, 34}), kit::kGold);
-    kit::icon(body, "Face", "megaphone", place::topLeft({40, -64}, {52, 52}));
+    kit::icon(body, "Face", "megaphone", place::topLeft({40, -58}, {48, 48}));
     driver.ExplicacionText =
-        kit::sentence(body, "Text", kit::literal(), place::fill(76, 58, 14, 24), 14.5F).aligned(Align::Start);
-    kit::button(body, "Ok", "Tutorial.GotIt", place::bottom({0, 32}, {150, 44}))
+        kit::sentence(body, "Text", kit::literal(), place::fill(72, 50, 14, 22), 14.5F).aligned(Align::Start);
+    kit::button(body, "Ok", "Tutorial.GotIt", place::bottom({0, 26}, {140, 40}))
         .onClick(coach, &Object::setActive, false);
     driver.Explicacion = coach;
 }

@@ -100,7 +100,9 @@ KeeperControllers makeControllers() {
         .states = {{"idle", keeper::idle().clip(), true},
                    {"move left", step.clip(), true},
                    {"move right", step.mirroredClip(), true},
-                   {"get up", blendTree("direction", {{0, getUp.clip()}, {1, getUp.mirroredClip()}})},
+                   {.name = "get up",
+                    .motion = blendTree("direction", {{0, getUp.clip()}, {1, getUp.mirroredClip()}}),
+                    .cues = {{1, "onAnimEnd_Idle"}}},
                    {"catch", keeper::hold().clip()}},
         .transitions = transitions()};
 

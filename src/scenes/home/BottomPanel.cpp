@@ -1,7 +1,10 @@
 #include "scenes/home/BottomPanel.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "game/career/LevelTable.h"
 #include "game/career/Missions.h"
+#include "game/home/menus/AnimationCloser.h"
 #include "game/home/menus/BotWindowScript.h"
 #include "game/home/menus/Followers.h"
 #include "game/home/menus/HeartDisplays.h"
@@ -67,7 +70,14 @@ void fillStatistics(Object& page) {
                 .aligned(Align::End)
                 .colored(kit::kGold);
     }
-    addTip(content, place::top({}, {304, 52}));
+    // A tip here now and then, not every time: whether this one comes is drawn once, as the page first opens.
+    Object& tip = addTip(content, place::top({}, {304, 52}));
+    auto& closer = tip.add<AnimationCloser>();
+    closer.audioSource = tip.add<AudioSource>();
+    closer.openWindow = assets::sound("Sounds/window");
+    kit::playWhenShown(tip, tipOpening(guarded(closer, [&closer] { closer.PlayOpenSound(); })));
+    tip.setActive(false);
+    kit::playWhenShown(page, AnimationClip{"MaybeTip"}.event(0, guarded(closer, [&closer] { closer.CheckOpen(); })));
 }
 
 void addSlides(Object& window) {
@@ -181,22 +191,27 @@ BottomPanel addBottomPanel(Object& canvas) {
             *bar.Content[CallBotWindow::kMissions]};
 }
 
-void addCoinBadge(Object& face) {
+void addCoinBadge(Button& button) {
+    Object& face = *Ref{button.object().find("Face")};
     Object& icon = *Ref{face.find("Icon")};
-    addAlert(face).add<Exclamation1>();
+    // Once the player has come to look, the icon is still.
+    button.onClick(addAlert(face).add<Exclamation1>(), &Exclamation1::StopAnim);
     // The badge shakes its parent's second child.
     if (icon.siblingIndex() == 0) addRect(face, "Spacer").setSiblingIndex(0);
     icon.setSiblingIndex(1);
     kit::addClip(icon, kit::wiggle());
 }
 
-void addTip(Object& parent, const Place& where) {
+Object& addTip(Object& parent, const Place& where) {
     Object& tip = kit::well(parent, "Hint", where, 12).object();
     kit::icon(tip, "Bulb", "bulb", place::left({22, 0}, {28, 28}));
     kit::sentence(tip, "Text", kit::literal(), place::fill(42, 3, 8, 3), 13)
         .aligned(Align::Start)
         .object()
         .add<TipsShower>();
+    return tip;
 }
+
+AnimationClip tipOpening(std::function<void()> opened) { return kit::popIn("OpenAnim").event(0, std::move(opened)); }
 
 } // namespace tc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "scenes/kit/Buttons.h"
 
 namespace tc {
@@ -26,10 +27,12 @@ struct BottomPanel {
 
 BottomPanel addBottomPanel(Object& canvas);
 
-/// Marks a button that leads to the wardrobe, for a player who has many coins. `face` holds a child "Icon".
-void addCoinBadge(Object& face);
+/// Marks a button that leads to the wardrobe, for a player who has many coins. Its face holds a child "Icon".
+void addCoinBadge(Button& button);
 
 /// A bulb and a tip, which changes each time it is shown.
-void addTip(Object& parent, const Place& where);
+Object& addTip(Object& parent, const Place& where);
+/// The tip's entrance, which cues `opened` as it begins, as a window's opening cues its sound.
+AnimationClip tipOpening(std::function<void()> opened);
 
 } // namespace tc

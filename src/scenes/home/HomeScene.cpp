@@ -154,11 +154,11 @@ void addWardrobeButtons(const Home& home, const BottomPanel& bottom, const Hub& 
     Button& tab = bottom.addTab("Wardrobe", "shirt", "Title.Wardrobe");
     tab.onClick(wardrobe, &CustomizationManager::SetIsOnline, false)
         .onClick(bottom.window, &BotWindowScript::closeWindow);
-    addCoinBadge(*Ref{tab.object().find("Face")});
+    addCoinBadge(tab);
     hub.addShortcut("Wardrobe", "shirt", "Title.Wardrobe", kit::kBlue)
         .onClick(wardrobe, &CustomizationManager::SetIsOnline, false);
     if (Object* card = picker.object().find("Column/OnlineView/Player/Card")) {
-        kit::iconButton(*card, "Wardrobe", "shirt", place::bottomLeft({83, 31}, {44, 44}))
+        kit::iconButton(*card, "Wardrobe", "shirt", place::bottomLeft({78, 31}, {44, 44}))
             .onClick(wardrobe, &CustomizationManager::SetIsOnline, true);
     }
 }

@@ -1,5 +1,7 @@
 #include "scenes/home/Hub.h"
 
+#include "engine/assets/Assets.h"
+#include "game/home/menus/ClipHelpers.h"
 #include "game/home/menus/Hints.h"
 #include "game/home/menus/MainMenuSelect.h"
 #include "game/home/menus/animacion_lucecita.h"
@@ -29,12 +31,23 @@ void addFlashes(Object& hub) {
 void addLogo(Object& hub) {
     Object& spot = addRect(hub, "Title", place::at({0.5F, 0.78F}, {}, {}));
     kit::rays(spot, place::centre({}, {400, 400}), Color::hex(0xFFF1B8, 0.3F));
-    kit::playWhenShown(kit::logo(spot, place::centre({}, {262, 140})),
-                       AnimationClip{"Float"}
-                           .scale({{0, 1}, {2, 1.035F, Ease::InOutSine}, {4, 1, Ease::InOutSine}})
-                           .on("Ball")
-                           .spin({{0, 0}, {4, -360}})
-                           .looping());
+    Object& logo = kit::logo(spot, place::centre({}, {262, 140}));
+    Animation& motion =
+        kit::playWhenShown(logo, AnimationClip{"Float"}
+                                     .scale({{0, 1}, {2, 1.035F, Ease::InOutSine}, {4, 1, Ease::InOutSine}})
+                                     .on("Ball")
+                                     .spin({{0, 0}, {4, -360}})
+                                     .looping());
+    // A tap on the title kicks its ball round, and then it floats on.
+    constexpr float kKick = 0.7F;
+    motion.addClip(AnimationClip{"Kick"}
+                       .scale({{0, 1}, {0.1F, 1.1F, Ease::OutQuad}, {0.45F, 1, Ease::OutBack}})
+                       .event(kKick, guarded(motion, [&motion] { motion.play("Float"); }))
+                       .on("Ball")
+                       .spin({{0, 0}, {kKick, -720, Ease::OutCubic}}));
+    Button& kick = kit::makeTappable(logo);
+    kick.sound = assets::sound("Sound/shoot");
+    kick.onClick(logo.add<AnimationPlay>(), &AnimationPlay::PlayAnim, std::string{"Kick"});
 }
 
 /// `row` counts from the top.

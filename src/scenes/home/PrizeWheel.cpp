@@ -80,7 +80,14 @@ RouletteScript& addPrizeWheel(Object& parent, const Economy& economy) {
     root.setActive(false);
     root.add<CanvasGroup>();
     kit::dimmer(root);
+    auto& wheel = root.add<RouletteScript>();
+    // As it first appears it steps out of the window it was built in, to lie over everything that window lies under;
+    // once out, a later appearance leaves it where it is.
+    const auto stepOut = guarded(wheel, [&wheel, &parent] {
+        if (wheel.object().parent() == &parent) wheel.Unchild();
+    });
     kit::playWhenShown(root, AnimationClip{"Appear"}
+                                 .event(0, stepOut)
                                  .track({{0, 0}, {0.25F, 1}}, setAlpha)
                                  .on("Wheel")
                                  .scale({{0, 0.4F}, {0.45F, 1, Ease::OutBack}}))
@@ -89,7 +96,6 @@ RouletteScript& addPrizeWheel(Object& parent, const Economy& economy) {
                                                                                                root.setActive(false);
                                                                                            })));
 
-    auto& wheel = root.add<RouletteScript>();
     kit::ribbon(root, "Title", "Wheel.Title", place::centre({0, 150}, {262, 48}), kit::kGold);
     Object& stand = addRect(root, "Wheel", place::centre({0, -20}, {kDiscSize, kDiscSize}));
     kit::glow(stand, place::centre({}, Vec2{kDiscSize * 1.45F}), kit::kGold.top.withAlpha(0.55F));

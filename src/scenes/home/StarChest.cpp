@@ -5,6 +5,7 @@
 #include "game/home/economy/ChestRewardController.h"
 #include "game/home/menus/SoundTriggers.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/wardrobe/GearArt.h"
 
 namespace tc {
 
@@ -14,10 +15,8 @@ namespace {
 const Vec2 kBarCentre{88, -70};
 const Vec2 kBarStar{24, -70};
 
-TexturePtr categoryIcon(const ChestItem& item) {
-    constexpr std::array kIcons{"Icons/shirt", "Icons/shorts", "Icons/boot", "Icons/ball"};
-    return assets::texture(kIcons.at(item.category));
-}
+/// The wardrobe's own picture of the item, as its grid shows it.
+TexturePtr itemIcon(const ChestItem& item) { return gearIcon(item.category, item.index); }
 
 /// Answers the lid.
 Image& addChestPicture(Object& parent, const Place& where) {
@@ -157,7 +156,7 @@ ChestRewardController& addStarChest(Object& map, Object& canvas) {
     root.add<AudioSource>(assets::sound("Sounds/reward"));
 
     auto& chest = root.add<ChestRewardController>();
-    chest.iconOf = categoryIcon;
+    chest.iconOf = itemIcon;
     addBar(map, chest);
     for (int i = 0; i < 3; ++i) chest.stars.emplace_back(addFlyingStar(root, i));
     addOpening(root, chest);

@@ -154,15 +154,16 @@ void addOpening(Object& canvas, Match& match) {
     Object& rules = kit::well(card, "Foot", place::bottom({0, 16}, {270, 30}), 10).object();
     kit::sentence(rules, "Rules", "Online.Rules", place::fill(8, 0, 8, 0), 14).colored(kit::kMist);
     for (const float side : {-1.0F, 1.0F}) {
-        Object& seat = addRect(card, side < 0 ? "Player" : "Rival", place::centre({side * 88, 22}, {124, 130}));
+        // The plates reach nearly to the middle, under the "VS", so that a long nickname keeps a size to be read.
+        Object& seat = addRect(card, side < 0 ? "Player" : "Rival", place::centre({side * 78, 22}, {148, 130}));
         Match::TeamBlock& block = side < 0 ? match.openingPlayer : match.openingRival;
-        block.flag = cupLook::flag(seat, "Flag", {0.5F, 0.5F}, {0, 22}, 90);
+        block.flag = cupLook::flag(seat, "Flag", {0.5F, 0.5F}, {side * 10, 22}, 90);
         Object& plate =
-            kit::shape(seat, "Plate", place::centre({0, -38}, {124, 28}), side < 0 ? kit::kBlue : kit::kRed, 8)
+            kit::shape(seat, "Plate", place::centre({0, -38}, {148, 30}), side < 0 ? kit::kBlue : kit::kRed, 8)
                 .object();
         kit::gloss(plate, 6);
-        block.name = addNick(plate, place::fill(8, 2, 8, 2), 14);
-        block.name->style.minSize = 8;
+        block.name = addNick(plate, place::fill(5, 2, 5, 2), 15);
+        block.name->style.minSize = 10;
     }
     match.AnimationStartGO = opening;
 }

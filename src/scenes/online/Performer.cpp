@@ -38,14 +38,21 @@ AnimatorState champion() {
     return dance("0", {up(0.13F, 0), up(0, 0.08F)});
 }
 
-/// Arms spread like wings, banking from side to side.
+/// Arms swept back like wings, crouched and leaning into each turn as he runs a circle round the crowd.
 AnimatorState airplane() {
     const auto bank = [](float side) {
         return with([=](Stance& s) {
-            s.leftHand.at = s.rightHand.at = {0.5F, 0.02F, -0.04F};
-            s.chest = {8, 14 * side, 16 * side};
-            s.pelvis = {0, 10 * side, 0};
-            s.hips.x = -0.05F * side;
+            s.hips = {-0.07F * side, 0.88F, 0.04F};
+            s.pelvis = {6, 16 * side, 0};
+            s.chest = {22, 12 * side, 28 * side};
+            s.head = {-18, -10 * side, -12 * side};
+            s.leftHand.at = s.rightHand.at = {0.48F, 0.08F, -0.2F};
+            s.leftHand.turn = s.rightHand.turn = {0, 70, 0};
+            // The outer foot pushes off behind him, its heel high.
+            FootPlace& behind = side > 0 ? s.leftFoot : s.rightFoot;
+            behind.at = {-0.2F * side, 0.02F, -0.32F};
+            behind.turn = {45, 0, 0};
+            (side > 0 ? s.rightFoot : s.leftFoot).at = {0.16F * side, 0, 0.1F};
         });
     };
     return dance("1", {bank(1), bank(-1)});

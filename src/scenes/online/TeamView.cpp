@@ -65,10 +65,11 @@ TeamView addPlayer(Object& view, StartSelectTeam& picker, MundialOnlineHome& onl
         kit::title(card, "Points", literal(), place::topRight({-52, -73}, {92, 56}), 21).colored(kit::kGold);
     picker.OnlinePointsSingleText->style.wraps = false;
 
-    kit::iconButton(card, "ChangeTeam", "swap", place::bottomLeft({33, 31}, {44, 44}))
+    // The home screen puts the wardrobe's button between these two, at 78.
+    kit::iconButton(card, "ChangeTeam", "swap", place::bottomLeft({30, 31}, {44, 44}))
         .onClick(*online.PopUpCambiarEquipoOnline, &Object::setActive, true);
     Button& leaderboard = kit::labelledButton(card, "Leaderboard", "trophy", "Online.Ranking",
-                                              place::bottomRight({-58, 31}, {92, 44}), kit::kGold);
+                                              place::bottomRight({-54, 31}, {86, 44}), kit::kGold);
     kit::labelOf(leaderboard).style.wraps = false;
     return {leaderboard, head};
 }

@@ -10,10 +10,12 @@
 #include "game/shooting/Field.h"
 #include "game/shooting/ball/BallDistance.h"
 #include "game/shooting/ball/BallRotationAnim.h"
+#include "game/shooting/ball/BallScript.h"
 #include "game/shooting/ball/ShootAI.h"
 #include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/camera/CameraShake.h"
 #include "game/shooting/camera/SlowMotion.h"
+#include "game/shooting/camera/SlowMotionAnimations.h"
 #include "game/shooting/camera/SmoothLookAt.h"
 #include "game/shooting/camera/SwitchCamera.h"
 #include "game/shooting/judge/BallTarget.h"
@@ -65,8 +67,9 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     Object& rig = front.object();
     rig.tag = "MainCamera";
     rig.addChild("PlayerFinalPos", framing::seenFromCamera({}));
-    // Lazily, so that the goal keeps still on screen while the finger is bending the ball.
-    rig.add<SmoothLookAt>().damping = 1.4F;
+    // Lazily, so that the goal keeps still on screen while the finger is bending the ball, but quick enough to find a
+    // ball that comes back off the frame or the keeper before the next kick.
+    rig.add<SmoothLookAt>().damping = 3.0F;
     rig.add<CameraShake>();
     kit::music(rig, "Sound/BG_Football_Fast", 0.55F);
 
@@ -77,8 +80,9 @@ CameraManager& addCameras(World& world, bool withBackCamera) {
     cameras._FOVlandscape = cameras._FOVportrait = framing::kFieldOfView;
     cameras.cameraMainDistanceToBall = -framing::kCameraBehind;
     cameras.cameraMainY = framing::kCameraHeight;
-    cameras.testXZ = 0.58F;
-    cameras.testY = 3.8F;
+    // The glide stops well short of the goal, and high: a ball that comes back then stays in front of the camera.
+    cameras.testXZ = 0.8F;
+    cameras.testY = 5.0F;
     if (withBackCamera) {
         Camera& back = addCamera(world, "Back Camera");
         back.fieldOfView = 68;
@@ -126,6 +130,8 @@ ShootAI& addBall(World& world) {
     auto& body = ball.add<RigidBody>();
     body.angularDrag = 1.5F;
 
+    ball.add<BallPositionScript>();
+    ball.add<MyMultiSelection>();
     auto& shot = ball.add<ShootAI>();
     shot.setOrder(pitchOrder::kBall);
     shot._ball = body;
@@ -210,6 +216,7 @@ Pitch buildPitch(World& world, const PitchOptions& options) {
     if (options.drivesTurns) turns.object().add<AutoResetAfterShootFinish>();
 
     const Footballer kicker = addKicker(*ball.Player, kickerOutfit);
+    ball.Player->add<SlowMotionAnimations>();
     ball.Player->add<RewardsDresser>().PlayersHeadEnd.emplace_back(kicker.headAnchor);
     return {.ball = ball,
             .ballLook = look,

@@ -101,7 +101,7 @@ void addMarkers(Object& markers, GoalDetermine& judge) {
     judge._pointDown = markers.addChild("PointDown");
     judge._pointBack = markers.addChild("PointBack", {0, 0, kNetBack});
     judge._pointLeft->add<AudioSource>(assets::sound("Sound/post_ring"), 0.7F);
-    judge._pointDown->add<AudioSource>(assets::sound("Sound/ball_out"), 0.7F);
+    judge._pointDown->add<AudioSource>(assets::sound("Sound/ball_out"), 1.0F);
 }
 
 void addAreas(Object& frame, Object& markers, GoalDetermine& judge) {

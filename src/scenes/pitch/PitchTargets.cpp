@@ -128,9 +128,10 @@ struct BoxFeel {
 /// The blocks of the steel wall: a box of a metre, and rough.
 constexpr BoxFeel kBlock{Vec3{1}, 1.2F};
 /// Rough crates, and crates nearly as wide as the pyramid's step, lock together like the bricks of a wall: a hit
-/// takes out one crate and the rest stands over the hole. Narrow and slippery ones stand over the middle of the two
-/// below them with a good overhang on each side, and tip and slide off the one that is left when the other is hit.
-constexpr BoxFeel kCrate{{0.75F, 1, 0.75F}, 0.1F};
+/// takes out one crate and the rest stands over the hole. Narrow and slippery ones tip and slide off the one that is
+/// left when the other is hit, and one kick brings nearly all of them down. Between the two, a hit brings down the
+/// crates above it and a few beside, and a good pyramid takes two or three kicks.
+constexpr BoxFeel kCrate{{0.8F, 1, 0.8F}, 0.35F};
 
 Template boxTemplate(BoxFeel feel) {
     return [feel, crate = makeCrateMaterial()](Object& box) {

@@ -1,5 +1,7 @@
 #include "scenes/startup/LoadingScreen.h"
 
+#include "game/home/menus/ClipHelpers.h"
+#include "game/home/menus/Followers.h"
 #include "scenes/home/BottomPanel.h"
 #include "scenes/kit/Kit.h"
 
@@ -37,9 +39,14 @@ LevelLoader& addLoadingScreen(World& world) {
     kit::logo(screen, place::centre({0, 205}, {210, 112}));
     addBouncingBall(screen);
     addRect(screen, "Card", place::centre({0, 20}, {290, 220}));
-    addTip(screen, place::bottom({0, 160}, {290, 64}));
+    // It enters as the statistics' tip does, but has no window whose sound that should cue.
+    Object& tip = addTip(screen, place::bottom({0, 160}, {290, 64}));
+    tip.add<ParaEvitarError>();
+    kit::playWhenShown(tip, tipOpening(&ParaEvitarError::OpenWindow));
     kit::title(screen, "Label", "Loading.Title", place::bottom({0, 108}, {260, 30}));
 
+    // Nothing of the world shows through, so it need not be drawn while the next scene loads.
+    screen.add<DisableCameraAfterThis>();
     auto& loader = canvas.add<LevelLoader>();
     loader.LoadingScreen = screen;
     loader.LoadingBar = kit::progressBar(screen, "Bar", place::bottom({0, 78}, {270, 20}));

@@ -128,6 +128,29 @@ void addLoginGift(Object& canvas, FacebookUIController& screen) {
     screen.loginGift = window.root;
 }
 
+/// The settings' way to the social account: the offer to sign in, and the search for what the account played
+/// before. Over the home screen, for the login screen has gone by then.
+void addSettingsWindows(Object& canvas, FacebookUIController& screen) {
+    const kit::Window offer = kit::window(canvas, "SocialSignIn", "SignIn.Title", {290, 270}, kit::kBlue);
+    kit::glow(offer.body, place::top({0, -86}, {170, 130}), kWhite.withAlpha(0.3F));
+    kit::icon(offer.body, "Friends", "friends", place::top({0, -86}, {76, 76}));
+    kit::sentence(offer.body, "Text", "SignIn.Text", place::band(1, -160, 52, 22), 14);
+    kit::labelledButton(offer.body, "SignIn", "cloud", "SignIn.SignIn", place::bottom({0, 44}, {180, 50}), kit::kBlue)
+        .onClick(screen, &FacebookUIController::LogWithFacebook);
+    offer.addCloseButton();
+    screen.facebookLoginPanel = offer.root;
+
+    const kit::Window status = kit::window(canvas, "SocialStatus", "SignIn.Title", {290, 250}, kit::kBlue);
+    kit::playWhenShown(kit::icon(status.body, "Cloud", "cloud", place::top({0, -88}, {80, 80})).object(), kit::pulse());
+    screen.connectStatusText = kit::sentence(status.body, "Status", kit::literal(), place::band(1, -150, 44, 20), 15);
+    Button& exit = kit::button(status.body, "Exit", "Sync.PlayOffline", place::bottom({0, 42}, {160, 48}));
+    exit.onClick(screen, &FacebookUIController::ExitWithLocalCopy);
+    exit.object().setActive(false);
+    screen.statusExitButton = exit.object();
+    status.addCloseButton();
+    screen.facebookLoginStatus = status.root;
+}
+
 /// In front of everything, for it may be asked for from the settings as well as at start-up.
 void addSignInSheet(Object& canvas) {
     const kit::Window window = kit::window(canvas, "SignIn", "SignIn.Title", {300, 330}, kit::kBlue);
@@ -159,6 +182,7 @@ void addLoginScreen(World& world) {
     addCompare(panel, screen);
     addConfirmation(panel, screen);
     addTimeOut(panel, screen);
+    addSettingsWindows(canvas, screen);
     addLoginGift(canvas, screen);
     addSignInSheet(canvas);
 }

@@ -1,8 +1,12 @@
 #include "scenes/startup/SplashScene.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "game/backend/FirebaseInitializer.h"
 #include "game/core/Localization.h"
 #include "game/core/TarskSpalshSceneLoader.h"
+#include "game/home/menus/ClipHelpers.h"
+#include "game/home/menus/SoundTriggers.h"
 #include "platform/Settings.h"
 #include "scenes/home/ServiceCards.h"
 #include "scenes/kit/Kit.h"
@@ -39,7 +43,7 @@ Vec2 ballAtTime(float time) {
             std::lerp(kTopCorner.y, kInTheNet.y, ease(Ease::OutBounce, drop))};
 }
 
-AnimationClip shotClip() {
+AnimationClip shotClip(SoundSplashManager& chimes, AnimationChain& motto) {
     const Curve flight{{kKickTime, 0}, {kGoalTime, 1, Ease::OutQuad}};
     const auto uncover = [](Object& trail, float share) {
         // Once the ball is in, the whole picture shows, glow and all.
@@ -47,6 +51,11 @@ AnimationClip shotClip() {
         setAlpha(trail, share * share);
     };
     AnimationClip clip{"Shot"};
+    // A chime at the kick, in the net and as the ball lies still, each note a little higher than the last.
+    for (const float moment : {kKickTime, kGoalTime, kGoalTime + kDropTime})
+        clip.event(moment, guarded(chimes, [&chimes] { chimes.PlaySound(assets::sound("Sounds/splash")); }));
+    // The kick sets off the motto, which pops in as the ball goes in.
+    clip.event(kKickTime, guarded(motto, [&motto] { motto.Chain("PopIn"); }));
     clip.on("Trail").track(flight, uncover);
     // The clip's own clock, which the ball's place follows from the kick to its rest in the net.
     const Curve clock{{0, 0}, {kGoalTime + kDropTime, kGoalTime + kDropTime}};
@@ -64,8 +73,8 @@ AnimationClip netClip() {
         {{kGoalTime - 0.02F, 1}, {kGoalTime + 0.08F, 1.035F, Ease::OutQuad}, {kGoalTime + 0.45F, 1, Ease::OutBack}});
 }
 
-/// A free kick, bent into the top corner.
-void addShot(Object& canvas) {
+/// A free kick, bent into the top corner. Answers what pops the motto in.
+AnimationChain& addShot(Object& canvas) {
     kit::playWhenShown(kit::picture(canvas, "Goal", "Splash/goal", place::centre({0, -6}, {300, 160})).object(),
                        netClip());
     Object& shot = addRect(canvas, "Shot", place::centre({0, -60}, kTrailSize));
@@ -74,7 +83,11 @@ void addShot(Object& canvas) {
     kit::glow(flash, place::fill(15));
     kit::picture(shot, "Trail", "Splash/trail", place::fill());
     kit::icon(shot, "Ball", "ball", place::centre(kBallFrom, {38, 38}));
-    kit::playWhenShown(shot, shotClip());
+    shot.add<AudioSource>();
+    auto& motto = shot.add<AnimationChain>();
+    motto.timeToWait = kGoalTime - kKickTime;
+    kit::playWhenShown(shot, shotClip(shot.add<SoundSplashManager>(), motto));
+    return motto;
 }
 
 } // namespace
@@ -94,11 +107,13 @@ void buildSplash(World& world) {
 
     Object& canvas = kit::canvas(world);
     kit::backdrop(canvas);
-    addShot(canvas);
+    AnimationChain& mottoIn = addShot(canvas);
     kit::playWhenShown(kit::logo(canvas, place::centre({0, 180}, {290, 155})), kit::popIn());
     Text& motto =
         kit::title(canvas, "Motto", kit::literal(localized("Splash.Motto")), place::centre({0, -205}, {300, 34}), 24);
-    kit::playWhenShown(motto.colored(kit::kGold).object(), kit::popIn("PopIn", kGoalTime));
+    Object& mottoObject = motto.colored(kit::kGold).object();
+    mottoObject.setLocalScale(0);
+    mottoIn.nextAnim = kit::addClip(mottoObject, kit::popIn());
 
     // Once the ball lies still, while the screen waits anyway.
     constexpr float kStill = kGoalTime + kDropTime + 0.1F;

@@ -16,6 +16,26 @@ namespace {
 
 using headwear::ellipsoid;
 
+Color unpacked(std::uint32_t packed) {
+    const auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xFF) / 255; };
+    return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+/// Hair is a warm, light tone with fine strands combed back over the head, so that it reads as hair in whatever
+/// colour it is tinted, and as brown before a colour is picked.
+MeshPtr withStrands(MeshPtr mesh) {
+    const Color base = Color::hex(0xD9B48C);
+    for (Vertex& vertex : mesh->vertices) {
+        const Vec3 at = vertex.position;
+        const float strands =
+            0.8F + 0.12F * std::sin(at.x * 420 + std::sin(at.z * 30) * 3) + 0.08F * std::sin(at.x * 170 - at.y * 60);
+        // A sheen across the crown.
+        const float sheen = 1 + 0.12F * std::exp(-std::pow((at.y - 0.075F) * 30, 2.0F));
+        vertex.color = (unpacked(vertex.color) * base).shaded(strands * sheen).packed();
+    }
+    return mesh;
+}
+
 /// The cosmetic's mesh, made once and shared by every copy.
 MeshPtr meshOf(std::string_view name) {
     static std::map<std::string_view, MeshPtr> made;
@@ -25,9 +45,9 @@ MeshPtr meshOf(std::string_view name) {
     const auto& hair = headwear::hairStyles();
     if (const auto style = hair.find(name); style != hair.end()) {
         style->second(builder);
-    } else {
-        headwear::seasonRewards().at(name)(builder);
+        return mesh = withStrands(builder.finish());
     }
+    headwear::seasonRewards().at(name)(builder);
     if (name == "quazzle") {
         // The propeller beanie in four colours.
         mesh = builder.finish();
@@ -48,11 +68,6 @@ MaterialPtr materialOf(bool hair) {
         {.doubleSided = true, .specular = hair ? 0.12F : 0.3F, .shininess = hair ? 10.0F : 30.0F, .rim = 0.3F});
 }
 
-Color unpacked(std::uint32_t packed) {
-    const auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xFF) / 255; };
-    return {channel(0), channel(8), channel(16), channel(24)};
-}
-
 /// A plain head for the pictures to sit on: the skull, the face and a neck.
 MeshPtr pictureHead() {
     static const MeshPtr head = [] {
@@ -68,22 +83,37 @@ MeshPtr pictureHead() {
     return head;
 }
 
-/// A three-quarter view of the cosmetic on a head, drawn straight from the meshes; hair in a brown.
-TexturePtr picture(std::string_view name, Color tint) {
+/// The shadow of a head under a hair style's picture: no face, so that the eye goes to the hair.
+MeshPtr silhouetteHead() {
+    static const MeshPtr head = [] {
+        MeshBuilder builder;
+        builder.color = Color::hex(0x8A9CC0);
+        ellipsoid(builder, {}, kSkullRadii);
+        ellipsoid(builder, {0, -0.075F, 0.03F}, {0.07F, 0.06F, 0.075F});
+        builder.cylinder({0, -0.2F, -0.01F}, {0, -0.08F, -0.01F}, 0.055F, 16);
+        return builder.finish();
+    }();
+    return head;
+}
+
+/// A three-quarter view of the cosmetic on a head, drawn straight from the meshes. A hair style is drawn closer, in a
+/// brown, over the shadow of a head.
+TexturePtr picture(std::string_view name, Color tint, bool hair) {
     const MeshPtr mesh = meshOf(name);
-    return Texture::generate({128, 128}, [mesh, tint] {
+    const MeshPtr head = hair ? silhouetteHead() : pictureHead();
+    return Texture::generate({128, 128}, [mesh, head, tint, hair] {
         constexpr int kSide = 128;
-        const Quat view = angleAxis(-18, kRight) * angleAxis(-30, kUp);
+        const Quat view = angleAxis(hair ? -24.0F : -18.0F, kRight) * angleAxis(-30, kUp);
         const Vec3 light = normalized(Vec3{-0.4F, 0.7F, 0.6F});
-        const Vec3 centre{0, 0.03F, 0};
-        constexpr float kPixelsPerMetre = 300;
+        const Vec3 centre{0, hair ? 0.045F : 0.03F, 0};
+        const float kPixelsPerMetre = hair ? 380.0F : 300.0F;
         std::vector<float> depth(kSide * kSide, -1e9F);
         Bitmap bitmap{Size{kSide}};
         const auto toScreen = [&](Vec3 point) {
             const Vec3 seen = view * (point - centre);
             return Vec3{kSide / 2.0F + seen.x * kPixelsPerMetre, kSide / 2.0F + seen.y * kPixelsPerMetre, seen.z};
         };
-        for (const auto& [drawn, paint] : {std::pair{pictureHead(), kWhite}, std::pair{mesh, tint}}) {
+        for (const auto& [drawn, paint] : {std::pair{head, kWhite}, std::pair{mesh, tint}}) {
             for (const auto& part : drawn->parts) {
                 for (std::size_t corner = 0; corner + 2 < part.size(); corner += 3) {
                     const Vertex& a = drawn->vertices[part[corner]];
@@ -138,7 +168,7 @@ void storeCosmetics(World& world) {
         const auto name = std::ranges::find(known, rest);
         if (name == known.end()) return nullptr;
         const bool hair = std::ranges::find(kHairStyles, *name) != kHairStyles.end();
-        return picture(*name, hair ? Color::hex(0x8A5A34) : kWhite);
+        return picture(*name, hair ? Color::hex(0xD8A066) : kWhite, hair);
     });
 }
 

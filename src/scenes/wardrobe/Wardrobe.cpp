@@ -73,6 +73,25 @@ void addOffer(Object& page, CustomizationManager& wardrobe) {
     wardrobe.unlockWarning = notice;
 }
 
+/// Stamped over the model once coins have bought what he wears, so that the price just paid is plain to see.
+void addPurchaseMark(Object& body, CustomizationManager& wardrobe) {
+    Object& frame = *Ref{body.find("Model")};
+    kit::ribbon(frame, "Bought", "Vestuario.Bought", place::bottom({0, 26}, {200, 44}), kit::kGold);
+    Object& mark = *Ref{frame.find("Bought")};
+    mark.setActive(false);
+    auto& sound = mark.add<AudioSource>(assets::sound("Sounds/coin-shower"));
+    kit::playWhenShown(
+        mark,
+        AnimationClip{"Stamp"}
+            .scale({{0, 2.2F}, {0.22F, 0.92F, Ease::OutBack}, {0.32F, 1}, {1.5F, 1}, {1.8F, 0, Ease::InBack}})
+            .track({{0, 1}, {1.8F, 0, Ease::Hold}}, [](Object& stamp, float shown) { stamp.setActive(shown > 0); }));
+    wardrobe.onPurchased.subscribe(mark, [&mark, &sound] {
+        mark.setActive(false);
+        mark.setActive(true);
+        sound.play();
+    });
+}
+
 Object& addNoCoinsWindow(Object& canvas, const Economy& economy) {
     const kit::Window window = kit::window(canvas, "NoCoins", "Vestuario.NoCoins", {290, 220}, kit::kGold);
     kit::icon(window.body, "Coins", "coin", place::top({0, -78}, {60, 60}));
@@ -117,8 +136,10 @@ void addShare(const kit::Window& window, const Economy& economy) {
     Object& frame = *Ref{window.body.find("Model")};
     Button& button =
         kit::iconButton(frame, "Share", "camera", place::topRight({-28, -26}, {44, 44}), kit::kGold, kit::kRound);
-    Object& brand = addRect(window.body, "Brand", place::top({0, -318}, {236, 126}));
-    kit::logo(brand, place::fill());
+    constexpr Vec2 kBrandSize{236, 126};
+    Object& brand = addRect(window.body, "Brand", place::top({0, -318}, kBrandSize));
+    // The logo sizes its ball by the width it is given, which a stretched place does not have.
+    kit::logo(brand, place::centre({}, kBrandSize));
     brand.setActive(false);
 
     auto& share = window.root.add<NativeShare>();
@@ -153,6 +174,7 @@ CustomizationManager& addWardrobe(Object& canvas, const Economy& economy,
     Object& gear = addPage(window.body, "Gear");
     addGrid(gear, wardrobe);
     addOffer(gear, wardrobe);
+    addPurchaseMark(window.body, wardrobe);
 
     const auto hideFactor = [&factor = wardrobe.BallMultiplicatorText->object()] { factor.setActive(false); };
     wardrobe.PremiumButton = tabs.add("Kits", "star", kits).onClick(hideFactor);

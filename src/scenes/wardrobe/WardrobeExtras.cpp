@@ -130,8 +130,9 @@ Object& addDancesPage(Object& body, const Model& model, const Economy& economy) 
     static constexpr std::array kIcons{"trophy", "plane", "bolt", "music", "wave"};
     Object& page = addPage(body, "Dances");
     page.add<ExtrasPanel>().family = &VictoriaVestuario::family();
-    Object& grid = addRect(page, "Grid", place::top({0, -310}, {320, 70}));
-    grid.add<LayoutGroup>(LayoutGroup::Flow::Row, 4);
+    // Three over two, as the kits are laid out: five in a row would not fit the panel.
+    Object& grid = addRect(page, "Grid", place::top({0, -340}, {300, 150}));
+    grid.add<LayoutGroup>(LayoutGroup::Flow::Grid, 8).columns = 3;
     std::vector<VictoriaVestuario*> buttons;
     for (int id = 0; id < VictoriaVestuario::kDances; ++id) {
         Object& slot =

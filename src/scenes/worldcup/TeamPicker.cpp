@@ -1,5 +1,6 @@
 #include "scenes/worldcup/TeamPicker.h"
 
+#include "game/home/menus/ClipHelpers.h"
 #include "game/worldcup/StartSelectTeam.h"
 #include "scenes/home/Economy.h"
 #include "scenes/worldcup/CupLook.h"
@@ -172,6 +173,7 @@ void addFeeWindow(Object& panel, StartSelectTeam& picker) {
                      place::bottom({0, 44}, {130, 50}))
         .onClick(picker, &StartSelectTeam::PagarTasasMundial);
     window.addCloseButton();
+    window.root.add<ClosingPopUps>();
     picker.PopUpTasasMundial = window.root;
 }
 

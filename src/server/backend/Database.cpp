@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tc {
@@ -14,11 +15,15 @@ namespace {
 
 constexpr int kMaxReaders = 6;
 
-/// SQLite would make the file readable by everybody. Its journals follow the file.
-const std::string& createPrivately(const std::string& file) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor < 0 && errno != EEXIST) throw std::system_error{errno, std::generic_category()};
-    if (descriptor >= 0) close(descriptor);
+/// SQLite would make the file readable by everybody, and a copy may have been made so. Its journals take the file's
+/// mode when SQLite makes them; those left from before are mended here.
+const std::string& openPrivately(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::system_error{errno, std::generic_category()};
+    const int mended = fchmod(descriptor, 0600);
+    close(descriptor);
+    if (mended != 0) throw std::system_error{errno, std::generic_category()};
+    for (const char* journal : {"-wal", "-shm", "-journal"}) chmod((file + journal).c_str(), 0600);
     return file;
 }
 
@@ -32,7 +37,7 @@ void rollBack(Sql& sql) {
 
 } // namespace
 
-Database::Database(const std::string& file, bool durable) : file_(file), writer_(createPrivately(file)) {
+Database::Database(const std::string& file, bool durable) : file_(file), writer_(openPrivately(file)) {
     writer_.script(durable ? Sql::Text{"PRAGMA synchronous = FULL"} : Sql::Text{"PRAGMA synchronous = OFF"});
     writer_.script("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
     write(createTables);

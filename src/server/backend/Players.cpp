@@ -1,6 +1,7 @@
 #include "server/backend/Players.h"
 
 #include "protocol/Names.h"
+#include "server/backend/Folding.h"
 #include "server/backend/Refusal.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/Statistics.h"
@@ -45,8 +46,9 @@ std::string openSession(Sql& sql, RowId player) {
 
 std::string publicId(RowId player) { return fmt::format("{:016X}", player); }
 
-RowId ofDevice(Sql& sql, const std::string& deviceId) {
+RowId ofDevice(Sql& sql, const std::string& deviceId, const std::function<void()>& beforeMaking) {
     if (const auto owner = ownerOfDevice(sql, hashDevice(deviceId))) return *owner;
+    beforeMaking();
     const RowId player = create(sql);
     linkDevice(sql, player, deviceId);
     return player;
@@ -103,7 +105,8 @@ std::string displayName(Sql& sql, RowId player) {
 }
 
 void setDisplayName(Sql& sql, RowId player, const std::string& name) {
-    require(isValidName(name), BackendError::kBadName, "A name is 1 to 25 letters, with no control characters");
+    require(isValidName(name) && hasVisibleLetter(name), BackendError::kBadName,
+            "A name is 1 to 25 letters, at least one of them visible, with no control characters");
     sql.run("UPDATE players SET display_name = ? WHERE id = ?", name, player);
 }
 

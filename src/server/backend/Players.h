@@ -4,6 +4,8 @@
 #include "protocol/BackendCalls.h"
 #include "server/backend/Sql.h"
 
+#include <functional>
+
 namespace tc::players {
 
 struct Session {
@@ -14,8 +16,9 @@ struct Session {
 /// The identifier that the game sees.
 std::string publicId(RowId player);
 
-// Both make the account if there is none.
-RowId ofDevice(Sql& sql, const std::string& deviceId);
+// Both make the account if there is none; `beforeMaking` may refuse that by throwing.
+RowId ofDevice(
+    Sql& sql, const std::string& deviceId, const std::function<void()>& beforeMaking = [] {});
 RowId ofSocialAccount(Sql& sql, RowId account);
 
 /// Opens a session.

@@ -1,13 +1,43 @@
 #include "server/backend/Schema.h"
 
+#include "server/backend/Folding.h"
 #include "server/backend/Sql.h"
 
 namespace tc {
 
 namespace {
 
-/// The tables of the first layout, which every later one adds to.
-void createFirstTables(Sql& sql) {
+/// Social names are compared as people read them: each is given its folded form, which only the first of two that
+/// fold alike keeps. The other signs in by its own spelling still.
+void foldSocialNames(Sql& sql) {
+    sql.script("ALTER TABLE social_accounts ADD COLUMN folded TEXT;"
+               "CREATE UNIQUE INDEX social_accounts_by_folded ON social_accounts (folded)");
+    for (const auto& [id, name] : sql.rows<RowId, std::string>("SELECT id, name FROM social_accounts ORDER BY id")) {
+        sql.run("UPDATE OR IGNORE social_accounts SET folded = ? WHERE id = ?", foldedName(name), id);
+    }
+}
+
+void addSeasonRewards(Sql& sql) {
+    sql.script(R"(
+        -- Who holds each season's reward for a place on the board.
+        CREATE TABLE season_rewards (player INTEGER, season INTEGER, claim TEXT NOT NULL,
+                                     PRIMARY KEY (player, season)) WITHOUT ROWID;
+        PRAGMA user_version = 3;
+    )");
+}
+
+} // namespace
+
+void createTables(Sql& sql) {
+    const int version = sql.value<int>("PRAGMA user_version").value_or(0);
+    if (version > 3) throw std::runtime_error{"it was made by a newer server"};
+    if (version == 1) {
+        foldSocialNames(sql);
+        sql.script("PRAGMA user_version = 2");
+    }
+    if (version == 1 || version == 2) addSeasonRewards(sql);
+    if (version >= 1) return;
+
     sql.script(R"(
         CREATE TABLE players (id INTEGER PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '', social INTEGER UNIQUE);
         CREATE TABLE devices (hash TEXT PRIMARY KEY, player INTEGER NOT NULL) WITHOUT ROWID;
@@ -44,22 +74,8 @@ void createFirstTables(Sql& sql) {
 
         PRAGMA user_version = 1;
     )");
-}
-
-} // namespace
-
-void createTables(Sql& sql) {
-    const int version = sql.value<int>("PRAGMA user_version").value_or(0);
-    if (version > 2) throw std::runtime_error{"it was made by a newer server"};
-    if (version == 0) createFirstTables(sql);
-    if (version < 2) {
-        sql.script(R"(
-            -- Who holds each season's reward for a place on the board.
-            CREATE TABLE season_rewards (player INTEGER, season INTEGER, claim TEXT NOT NULL,
-                                         PRIMARY KEY (player, season)) WITHOUT ROWID;
-            PRAGMA user_version = 2;
-        )");
-    }
+    foldSocialNames(sql);
+    addSeasonRewards(sql);
 }
 
 } // namespace tc

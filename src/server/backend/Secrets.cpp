@@ -6,7 +6,7 @@
 
 #include <array>
 #include <chrono>
-#include <mutex>
+#include <semaphore>
 #include <span>
 
 namespace tc {
@@ -16,6 +16,8 @@ namespace {
 constexpr unsigned kPasswordPasses = 2;
 constexpr std::size_t kPasswordMemory = 19 << 20;
 constexpr std::chrono::seconds kLongestQueue{3};
+/// Hashes at once, each with its own memory.
+constexpr std::ptrdiff_t kHashesAtOnce = 2;
 
 std::string toHex(std::span<const unsigned char> bytes) {
     std::string hex(2 * bytes.size(), '\0');
@@ -23,12 +25,23 @@ std::string toHex(std::span<const unsigned char> bytes) {
     return hex;
 }
 
-std::unique_lock<std::timed_mutex> takeTurn() {
-    static std::timed_mutex mutex;
-    std::unique_lock turn{mutex, kLongestQueue};
-    require(turn.owns_lock(), BackendError::kUnavailable, "Too many sign-ins at once; try again");
-    return turn;
-}
+/// A place among those hashing, given back when it goes.
+class Turn {
+public:
+    Turn() {
+        require(places().try_acquire_for(kLongestQueue), BackendError::kUnavailable,
+                "Too many sign-ins at once; try again");
+    }
+    ~Turn() { places().release(); }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+private:
+    static std::counting_semaphore<kHashesAtOnce>& places() {
+        static std::counting_semaphore<kHashesAtOnce> all{kHashesAtOnce};
+        return all;
+    }
+};
 
 } // namespace
 
@@ -50,7 +63,7 @@ std::string hashSecret(std::string_view secret) {
 }
 
 std::string hashPassword(std::string_view password) {
-    const auto turn = takeTurn();
+    const Turn turn;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), kPasswordPasses, kPasswordMemory,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -60,7 +73,7 @@ std::string hashPassword(std::string_view password) {
 }
 
 bool passwordMatches(std::string_view password, const std::string& hash) {
-    const auto turn = takeTurn();
+    const Turn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/Names.h"
 #include "server/backend/Database.h"
+#include "server/backend/Folding.h"
 #include "server/backend/Refusal.h"
 #include "server/backend/Secrets.h"
 
@@ -12,9 +13,16 @@ namespace {
 /// A further sign-in ends the account's oldest.
 constexpr int kTokensKept = 16;
 
-void requireName(const std::string& name) {
-    require(isValidName(name), BackendError::kBadName, "A name is 1 to 25 letters, with no control characters");
+/// The name under which it is looked up, so that two who look alike are one.
+std::string requireName(const std::string& name) {
+    require(isValidName(name) && hasVisibleLetter(name), BackendError::kBadName,
+            "A name is 1 to 25 letters, at least one of them visible, with no control characters");
+    return foldedName(name);
 }
+
+/// A name from before names were folded keeps its own spelling, should its folded form be another's.
+constexpr const char* kAccountNamed = "SELECT id, password_hash FROM social_accounts WHERE folded = ?1 OR name = ?2"
+                                      " ORDER BY name = ?2 DESC LIMIT 1";
 
 SocialSession openSession(Sql& sql, RowId account) {
     SocialSession session{std::to_string(account), newToken()};
@@ -28,14 +36,14 @@ SocialSession openSession(Sql& sql, RowId account) {
 } // namespace
 
 SocialSession signUp(Database& database, const call::SocialSignUp& request) {
-    requireName(request.name);
+    const std::string folded = requireName(request.name);
     require(isValidPassword(request.password), BackendError::kBadPassword, "A password is 8 to 128 bytes");
     const std::string hash = hashPassword(request.password);
 
     SocialSession session;
     database.write([&](Sql& sql) {
-        const int made =
-            sql.run("INSERT OR IGNORE INTO social_accounts (name, password_hash) VALUES (?, ?)", request.name, hash);
+        const int made = sql.run("INSERT OR IGNORE INTO social_accounts (name, folded, password_hash) VALUES (?, ?, ?)",
+                                 request.name, folded, hash);
         require(made == 1, BackendError::kNameTaken, "That name is taken");
         session = openSession(sql, sql.lastInserted());
     });
@@ -43,12 +51,9 @@ SocialSession signUp(Database& database, const call::SocialSignUp& request) {
 }
 
 SocialSession signIn(Database& database, const call::SocialSignIn& request) {
-    requireName(request.name);
+    const std::string folded = requireName(request.name);
     std::vector<std::tuple<RowId, std::string>> found;
-    database.read([&](Sql& sql) {
-        found =
-            sql.rows<RowId, std::string>("SELECT id, password_hash FROM social_accounts WHERE name = ?", request.name);
-    });
+    database.read([&](Sql& sql) { found = sql.rows<RowId, std::string>(kAccountNamed, folded, request.name); });
     require(!found.empty() && passwordMatches(request.password, std::get<std::string>(found.front())),
             BackendError::kWrongPassword, "The name or the password is wrong");
 
@@ -85,8 +90,10 @@ SocialFriends friends(Sql& sql, RowId account) {
 }
 
 void befriend(Sql& sql, RowId account, const std::string& name) {
-    requireName(name);
-    const auto other = sql.value<RowId>("SELECT id FROM social_accounts WHERE name = ? AND id != ?", name, account);
+    const std::string folded = requireName(name);
+    const auto other = sql.value<RowId>(
+        "SELECT id FROM social_accounts WHERE (folded = ?1 OR name = ?2) AND id != ?3 ORDER BY name = ?2 DESC LIMIT 1",
+        folded, name, account);
     require(other.has_value(), BackendError::kBadName, "Nobody else has that name");
     sql.run("INSERT OR IGNORE INTO friends (account, named) VALUES (?, ?)", account, *other);
 }

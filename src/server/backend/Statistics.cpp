@@ -125,10 +125,18 @@ void update(Sql& sql, RowId player, int season, const call::UpdateStatistic& req
             player, season, ranking.board, request.value);
 }
 
-void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result) {
+void checkPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result) {
     require(std::ranges::count(kCupPoints, result.score) > 0, BackendError::kForbidden, "No cup gives these points");
     require(result.country >= 0 && result.country < kCountryCount, BackendError::kBadRequest,
             "There is no such country");
+    // The computer's rival is drawn from the other teams, and its points are what the player's loss gave it.
+    const int ownCountry = valueOf(sql, player, {season, kCountry}).value_or(0) - 1;
+    require(!result.bot || result.country != ownCountry, BackendError::kForbidden,
+            "The computer never plays for the player's own country");
+}
+
+void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result) {
+    checkPoints(sql, player, season, result);
     // A country that has won only friendlies stays off the board, and so off the podium.
     if (result.score > 0) add(sql, result.country, {season, kCountryScore}, result.score);
     if (!result.bot) add(sql, player, {season, kScore}, result.score);

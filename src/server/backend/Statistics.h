@@ -11,6 +11,8 @@ std::vector<Statistic> ofPlayer(Sql& sql, RowId player, int season);
 
 /// A player may choose a country and put himself on the board with no points; nothing else.
 void update(Sql& sql, RowId player, int season, const call::UpdateStatistic& request);
+/// Refuses points that no match could give: not a cup's, or from the computer playing the player's own country.
+void checkPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result);
 void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result);
 
 /// From 0; none for a player who is not on that season's board.

@@ -1,35 +1,31 @@
-// HTTP for the player backend: the library parses and writes it, on connections that `HttpListener` brings.
+// HTTP for the player backend. A few threads wait on every connection at once, so an idle one costs a buffer and no
+// thread; the calls themselves run on a pool of their own, and those that hash a password on a smaller one, so that
+// neither a slow disk nor a crowd of sign-ins holds up the network.
 #pragma once
 
 #include "server/ServerOptions.h"
 
-#include <httplib.h>
+#include <memory>
 
 namespace tc {
 
 class PlayerBackend;
 
-class HttpFront : private httplib::Server {
+class HttpFront {
 public:
     /// Opens the port, and throws if that or the certificate cannot be had.
     HttpFront(const ServerOptions& options, PlayerBackend& backend);
-    ~HttpFront() override;
+    /// Answers the calls under way, and closes every connection.
+    ~HttpFront();
+    HttpFront(const HttpFront&) = delete;
+    HttpFront& operator=(const HttpFront&) = delete;
 
-    int port() const { return port_; }
-    int listeningSocket() const { return svr_sock_; }
-
-    /// Answers a client's requests until it leaves, falls silent or sends one that cannot be read,
-    /// or until the server is `stopping`. The socket must not block.
-    void converse(int socket, const std::function<bool()>& stopping);
+    int port() const;
 
 private:
-    void loadCertificate(const ServerOptions& options);
-    void route(PlayerBackend& backend);
-    void openPort(const ServerOptions& options);
+    class Connections;
 
-    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_{nullptr, SSL_CTX_free};
-    std::chrono::milliseconds timePerRequest_;
-    int port_ = 0;
+    std::unique_ptr<Connections> connections_;
 };
 
 } // namespace tc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 
 namespace tc {
 
@@ -15,12 +16,15 @@ constexpr double kMessagesAtOnce = 2000;
 constexpr double kBytesPerMessage = 64;
 /// What a message that changes the list counts as, since the whole lobby hears of it.
 constexpr double kCostOfListing = 20;
+/// How often the rooms and the players are looked over for those that have waited too long.
+constexpr double kSweepSeconds = 1;
 
 } // namespace
 
-void Lobby::connected(PeerId peer, double now) {
+void Lobby::connected(PeerId peer, double now, std::uint32_t address) {
     disconnected(peer);
-    players_[peer] = {.peer = peer, .connectedAt = now, .allowance = kMessagesAtOnce, .lastHeard = now};
+    players_[peer] = {
+        .peer = peer, .address = address, .connectedAt = now, .allowance = kMessagesAtOnce, .lastHeard = now};
     strangers_.insert(peer);
 }
 
@@ -40,7 +44,15 @@ void Lobby::received(PeerId peer, std::string_view bytes, double now) {
     if (std::holds_alternative<room::Hello>(*request) != player.version.empty()) {
         return expel(peer, "a message out of turn");
     }
-    std::visit([&](const auto& message) { handle(player, message); }, *request);
+    std::visit(
+        [&](const auto& message) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(message)>, room::Create>) {
+                handle(player, message, now);
+            } else {
+                handle(player, message);
+            }
+        },
+        *request);
 }
 
 void Lobby::disconnected(PeerId peer) {
@@ -53,7 +65,18 @@ void Lobby::disconnected(PeerId peer) {
 
 void Lobby::tidy(double now) {
     for (const PeerId peer : std::set{strangers_}) {
-        if (now - players_.at(peer).connectedAt > kHelloSeconds) expel(peer, "silence");
+        if (now - players_.at(peer).connectedAt > kHelloSeconds) expel(peer, "silence before its hello");
+    }
+    if (now - lastSweep_ >= kSweepSeconds) {
+        lastSweep_ = now;
+        for (const RoomNumber number : std::set{listed_}) {
+            if (now - rooms_.at(number).openedAt > limits_.openRoomSeconds) unlist(number);
+        }
+        std::vector<PeerId> silent;
+        for (const auto& [peer, player] : players_) {
+            if (now - player.lastHeard > limits_.silentSeconds) silent.push_back(peer);
+        }
+        for (const PeerId peer : silent) expel(peer, "a long silence");
     }
     announceChanges();
 }
@@ -73,12 +96,15 @@ void Lobby::handle(Player& player, const room::Hello& hello) {
     enterLobby(player);
 }
 
-void Lobby::handle(Player& player, const room::Create& create) {
-    if (player.room) return tell(player.peer, room::Refused{});
+/// One address may have only a few rooms listed, so that nobody can fill the list.
+void Lobby::handle(Player& player, const room::Create& create, double now) {
+    const auto fromThere =
+        std::ranges::count_if(listed_, [&](RoomNumber each) { return rooms_.at(each).address == player.address; });
+    if (player.room || fromThere >= limits_.openRoomsPerAddress) return tell(player.peer, room::Refused{});
     player.room = ++lastRoom_;
     player.hasSatInRoom = true;
     player.allowance -= kCostOfListing;
-    rooms_[lastRoom_] = {player.version, create.team, {player.peer}};
+    rooms_[lastRoom_] = {player.version, create.team, player.address, now, {player.peer}};
     listed_.insert(lastRoom_);
     changedVersions_.insert(player.version);
     tell(player.peer, room::EnteredRoom{.master = true});
@@ -150,9 +176,10 @@ void Lobby::unlist(RoomNumber number) {
     if (listed_.erase(number) > 0) changedVersions_.insert(rooms_.at(number).version);
 }
 
+/// The newest first, so that those who wait longest cannot crowd out those who have just come.
 room::RoomList Lobby::listFor(const std::string& version) const {
     room::RoomList list;
-    for (const RoomNumber number : listed_) {
+    for (const RoomNumber number : std::ranges::reverse_view{listed_}) {
         const Room& each = rooms_.at(number);
         if (each.version == version) list.rooms.push_back({std::to_string(number), each.team});
         if (list.rooms.size() == room::kMaxListedRooms) break;
@@ -163,8 +190,9 @@ room::RoomList Lobby::listFor(const std::string& version) const {
 void Lobby::tell(PeerId peer, room::Notice notice) { wire_.send(peer, room::encodeNotice(std::move(notice))); }
 
 void Lobby::expel(PeerId peer, const char* offence) {
+    const std::uint32_t address = players_.at(peer).address;
     disconnected(peer);
-    wire_.drop(peer, offence);
+    wire_.drop(peer, address, offence);
 }
 
 } // namespace tc

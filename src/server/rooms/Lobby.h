@@ -4,6 +4,7 @@
 
 #include "protocol/PacketHost.h"
 #include "protocol/RoomMessages.h"
+#include "server/ServerOptions.h"
 
 #include <map>
 #include <set>
@@ -17,15 +18,17 @@ public:
     public:
         virtual ~Wire() = default;
         virtual void send(PeerId peer, std::string_view bytes) = 0;
-        virtual void drop(PeerId peer, const char* offence) = 0;
+        /// `address` is the peer's, in the host's byte order.
+        virtual void drop(PeerId peer, std::uint32_t address, const char* offence) = 0;
     };
 
-    explicit Lobby(Wire& wire) : wire_(wire) {}
+    explicit Lobby(Wire& wire, const ServerLimits& limits = {}) : wire_(wire), limits_(limits) {}
 
-    void connected(PeerId peer, double now);
+    void connected(PeerId peer, double now, std::uint32_t address = 0);
     void received(PeerId peer, std::string_view bytes, double now);
     void disconnected(PeerId peer);
-    /// Tells the lobby of changes to its list, and drops whoever has not said hello in time.
+    /// Tells the lobby of changes to its list, unlists the rooms that have waited too long, and drops whoever has not
+    /// said hello in time or has been silent too long since.
     void tidy(double now);
 
 private:
@@ -33,6 +36,7 @@ private:
 
     struct Player {
         PeerId peer = 0;
+        std::uint32_t address = 0;
         double connectedAt = 0;
         /// Empty until it has said hello.
         std::string version = {};
@@ -47,12 +51,15 @@ private:
     struct Room {
         std::string version;
         std::int32_t team = 0;
+        /// Its creator's.
+        std::uint32_t address = 0;
+        double openedAt = 0;
         /// The master first.
         std::vector<PeerId> players;
     };
 
     void handle(Player& player, const room::Hello& hello);
-    void handle(Player& player, const room::Create& create);
+    void handle(Player& player, const room::Create& create, double now);
     void handle(Player& player, const room::Join& join);
     void handle(Player& player, room::Close close);
     void handle(Player& player, room::Leave);
@@ -68,6 +75,8 @@ private:
     void expel(PeerId peer, const char* offence);
 
     Wire& wire_;
+    ServerLimits limits_;
+    double lastSweep_ = 0;
     std::map<PeerId, Player> players_;
     std::set<PeerId> strangers_;
     std::map<RoomNumber, Room> rooms_;

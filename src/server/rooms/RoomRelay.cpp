@@ -15,8 +15,8 @@ double steadySeconds() {
 
 } // namespace
 
-RoomRelay::RoomRelay(PacketHost host, ServerLog log)
-    : host_(std::move(host)), log_(std::move(log)), thread_([this] { run(); }) {}
+RoomRelay::RoomRelay(PacketHost host, const ServerLimits& limits, ServerLog log)
+    : host_(std::move(host)), log_(std::move(log)), lobby_(*this, limits), thread_([this] { run(); }) {}
 
 RoomRelay::~RoomRelay() {
     stopping_ = true;
@@ -38,7 +38,7 @@ void RoomRelay::run() {
 
 void RoomRelay::handle(const PacketEvent& event, double now) {
     switch (event.kind) {
-    case PacketEvent::Kind::Connected: return lobby_.connected(event.peer, now);
+    case PacketEvent::Kind::Connected: return lobby_.connected(event.peer, now, event.address);
     case PacketEvent::Kind::Received: return lobby_.received(event.peer, event.bytes, now);
     case PacketEvent::Kind::Disconnected: return lobby_.disconnected(event.peer);
     }
@@ -46,8 +46,9 @@ void RoomRelay::handle(const PacketEvent& event, double now) {
 
 void RoomRelay::send(PeerId peer, std::string_view bytes) { host_.send(peer, bytes); }
 
-void RoomRelay::drop(PeerId peer, const char* offence) {
-    log_(fmt::format("Dropped a room connection for {}", offence));
+void RoomRelay::drop(PeerId peer, std::uint32_t address, const char* offence) {
+    log_(fmt::format("Dropped the room connection of {}.{}.{}.{} for {}", address >> 24, address >> 16 & 0xFF,
+                     address >> 8 & 0xFF, address & 0xFF, offence));
     host_.drop(peer);
 }
 

@@ -12,7 +12,7 @@ namespace tc {
 
 class RoomRelay : private Lobby::Wire {
 public:
-    RoomRelay(PacketHost host, ServerLog log);
+    RoomRelay(PacketHost host, const ServerLimits& limits, ServerLog log);
     /// Tells every player that the connection is over.
     ~RoomRelay() override;
 
@@ -20,11 +20,11 @@ private:
     void run();
     void handle(const PacketEvent& event, double now);
     void send(PeerId peer, std::string_view bytes) override;
-    void drop(PeerId peer, const char* offence) override;
+    void drop(PeerId peer, std::uint32_t address, const char* offence) override;
 
     PacketHost host_;
     ServerLog log_;
-    Lobby lobby_{*this};
+    Lobby lobby_;
     Doorbell doorbell_;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;

@@ -12,6 +12,14 @@ std::string Capitalize(std::string_view text) {
     return encodeUtf8(letters);
 }
 
+std::string Capitalize(std::string_view text, CultureInfo culture) {
+    const std::string_view language = culture.name.substr(0, culture.name.find_first_of("-_"));
+    if (text.starts_with('i') && (language == "tr" || language == "az")) {
+        return "\u0130" + std::string{text.substr(1)};
+    }
+    return Capitalize(text);
+}
+
 std::string DropFirst(std::string_view text, std::size_t charCount) {
     return encodeUtf8(decodeUtf8(text).erase(0, charCount));
 }

@@ -11,7 +11,15 @@
 
 namespace tc::Extensions2 {
 
+/// A language's rules for texts, named by its tag such as "tr-TR" or "en".
+struct CultureInfo {
+    std::string_view name;
+};
+
+/// The first character in upper case, as no language in particular writes it.
 std::string Capitalize(std::string_view text);
+/// The first character in upper case as `culture` writes it: in Turkish and Azerbaijani, "i" becomes "İ".
+std::string Capitalize(std::string_view text, CultureInfo culture);
 std::string DropFirst(std::string_view text, std::size_t charCount);
 std::string DropLast(std::string_view text, std::size_t charCount);
 std::string Reverse(std::string_view text);

@@ -18,6 +18,14 @@ public:
 
     bool IsBannerLoaded = false;
     bool IsBannerShown = false;
+    /// Set when the game itself sends the player to another page, so that the way back can be told from a return
+    /// after the player left. No ad waits on it yet.
+    bool noAdAfterOnPause = false;
+
+    /// Before the game opens a page of its own accord.
+    static void LeavingForAPage() {
+        if (Instance) Instance->noAdAfterOnPause = true;
+    }
 
     /// No purchase removes every ad; `DataSaver::adsOff` stops only the banner.
     static constexpr bool NoAds() { return false; }

@@ -3,12 +3,16 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+
 namespace tc {
 
 void ActiveIfActive::update() { item->setActive(reference->activeSelf()); }
 
 void LerpAnim::update() {
-    object().setPosition(lerp(object().position(), PosToLerp->position(), Time::delta() * Speed));
+    if (!PosToLerp) return;
+    // A long frame lands it on the spot rather than past it.
+    object().setPosition(lerp(object().position(), PosToLerp->position(), std::min(Time::delta() * Speed, 1.0F)));
 }
 
 void DisableCameraAfterThis::DoTheThing() {

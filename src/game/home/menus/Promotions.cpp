@@ -3,17 +3,24 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/home/ads/MacroAdsManager.h"
 #include "platform/Settings.h"
+#include "platform/Version.h"
 #include "platform/device/Device.h"
 
 namespace tc {
 
 std::string RateUsScript::gameUrl() {
     if (!settings().storePage.empty()) return settings().storePage;
-    return settings().packageId.empty() ? "" : "market://details?id=" + settings().packageId;
+    if (!settings().packageId.empty()) return "market://details?id=" + settings().packageId;
+    // On the desktop the game's page is its entry in the software centre.
+    return std::string{"appstream://"} + applicationId();
 }
 
-void RateUsScript::ClickedYes() { device().openUrl(gameUrl()); }
+void RateUsScript::ClickedYes() {
+    MacroAdsManager::LeavingForAPage();
+    device().openUrl(gameUrl());
+}
 
 void CrossPromoScript::start() {
     std::erase_if(games, [](const Game& game) { return game.link.empty(); });
@@ -25,6 +32,7 @@ void CrossPromoScript::start() {
 }
 
 void CrossPromoScript::OnClickPlay() const {
+    MacroAdsManager::LeavingForAPage();
     device().openUrl(games.at(gameToShow).link);
     OnClickQuit();
 }

@@ -255,6 +255,7 @@ void CustomizationManager::PurchaseSelected() {
     player.SaveData();
     analytics().logEvent("VestuarioCompra", {{"Producto", fmt::format("{}_{}", gearName(selectedItemType), item)},
                                              {"Nick", playerNick()}});
+    onPurchased.raise();
 }
 
 } // namespace tc

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 #include <array>
 #include <string>
@@ -77,6 +78,9 @@ public:
 
     int selectedItemNumber = 0;
     int selectedItemType = 0;
+
+    /// Coins have bought the item on show, which the model now wears.
+    Event<> onPurchased;
 
     /// Dresses the model in the equipped gear; the hand-over of the start-up calls it.
     void SetMaterials();

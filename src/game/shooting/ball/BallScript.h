@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 
 #include <optional>
+#include <vector>
 
 namespace tc {
 
@@ -21,6 +22,16 @@ private:
     }
 
     std::optional<Vec3> ThisPos;
+};
+
+/// Marks the ball for the scene's tools. The shot controller places the ball; this holds no state of its own.
+class BallPositionScript final : public Component {};
+
+/// The markers of a drawn path's points, which a developer can pick out together in the scene. It moves none of them.
+class MyMultiSelection final : public Component {
+public:
+    std::vector<Ref<Object>> _gos;
+    int count = 0;
 };
 
 } // namespace tc

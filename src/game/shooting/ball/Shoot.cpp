@@ -11,6 +11,7 @@
 #include "game/career/LevelManager.h"
 #include "game/core/DataSaver.h"
 #include "game/shooting/Field.h"
+#include "game/shooting/ball/BallScript.h"
 #include "game/shooting/camera/CameraManager.h"
 #include "game/shooting/judge/GoalDetermine.h"
 #include "game/shooting/keeper/GoalKeeper.h"
@@ -38,6 +39,7 @@ float brakeOf(std::string_view tag) {
 void Shoot::awake() {
     share = this;
     _ballParent = _ball->object().parent();
+    _multiSelection = object().get<MyMultiSelection>();
 }
 
 void Shoot::onDestroy() {

@@ -11,6 +11,7 @@
 namespace tc {
 
 class Camera;
+class MyMultiSelection;
 class RigidBody;
 class TrailRenderer;
 
@@ -135,6 +136,8 @@ protected:
     void swingLeg(bool swings) const;
 
     Ref<Object> _ballParent;
+    /// On the shot's own object.
+    Ref<MyMultiSelection> _multiSelection;
 
 private:
     friend class TestingScript;

@@ -1,5 +1,6 @@
 #include "game/shooting/ball/ShootAI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "game/career/LevelManager.h"
@@ -132,6 +133,7 @@ Routine ShootAI::carry() {
     for (std::size_t from = _ballPath.size() - 1; from > 1; --from) {
         for (float time = 0; time < 1;) {
             time += Time::delta() * chuteSpeed;
+            log::info("Time={}", time);
             _ball->movePosition(lerp(_ballPath[from], _ballPath[from - 1], time));
             co_await nextFrame();
         }

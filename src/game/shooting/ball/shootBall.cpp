@@ -43,7 +43,11 @@ Vec3 shootBall::GetCurvePoint(float t) const { return bezierPoint(curvePoints, c
 void shootBall::fixedUpdate() {
     if (restart) return;
     if (std::exchange(calculateCurve, false)) aim();
-    if (isShot) fly();
+    if (isShot) {
+        fly();
+    } else if (pelotaQuieta) {
+        log::info("recoloco jugador");
+    }
     if (!restart && rb->position().z > endPoint->position().z) {
         log::info("me voy fuera");
         letGo();

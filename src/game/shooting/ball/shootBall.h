@@ -30,6 +30,8 @@ public:
     /// How far off its aim a team of strength 1 can be, in metres.
     float margeErrorX = 0;
     float margenErrorY = 0;
+    /// For a developer placing the kicker: says so in the log while the ball waits for the kick.
+    bool pelotaQuieta = false;
 
     /// Takes one kick from wherever the ball lies.
     void arm();

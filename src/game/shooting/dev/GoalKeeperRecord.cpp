@@ -6,6 +6,7 @@
 #include "game/shooting/ball/Shoot.h"
 #include "game/shooting/keeper/GoalKeeper.h"
 #include "game/shooting/keeper/GoalKeeperHorizontalFly.h"
+#include "game/shooting/keeper/GoalKeeperRootMotion.h"
 
 namespace tc {
 
@@ -67,11 +68,13 @@ void GoalKeeperRecord::lateUpdate() {
 void GoalKeeperRecord::keeperMoves(bool moves) const {
     if (GoalKeeper::share) GoalKeeper::share->setEnabled(moves);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(moves);
+    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = moves;
 }
 
 void GoalKeeperRecord::Replay() {
     if (!_animatorGK || positionGK.empty()) return;
     keeperMoves(false);
+    _currentState = _animatorGK->stateName();
     _timer = 0;
     _index = 0;
     shouldReplay = true;

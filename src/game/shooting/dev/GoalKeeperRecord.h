@@ -56,6 +56,8 @@ private:
     std::vector<Vec3> positionGK;
     std::vector<BoneData> boneLeftRecord, boneRightRecord;
     std::vector<float> _deltaTimeRecord;
+    /// The state that the keeper was in when the replay took over.
+    std::string _currentState;
     float _timer = 0;
     std::size_t _index = 0;
 };

@@ -50,6 +50,11 @@ void GoalKeeper::onEnable() {
     Shoot::EventShoot.subscribe(whileEnabled(), [this] { _isShootEnd = _isJumped = false; });
     GoalDetermine::EventFinishShoot.subscribe(whileEnabled(),
                                               [this](bool /*isGoal*/, Area /*area*/) { _isShootEnd = true; });
+    // Back on his feet after a dive, he takes his spot for the next kick; while the ball is still in play he stays
+    // where he fell, for it to find him there.
+    _animator->onCue.subscribe(whileEnabled(), [this](const std::string& cue) {
+        if (cue == "onAnimEnd_Idle" && _isShootEnd) onAnimEnd_Idle();
+    });
     _animator->onInverseKinematics.subscribe(whileEnabled(), [this] {
         reachForBall();
         gatherBall();

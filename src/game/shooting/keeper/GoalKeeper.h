@@ -46,6 +46,8 @@ public:
 
     /// Stands him up, in his place for the next kick.
     void reset();
+    /// For the cue at the end of a clip that should leave him standing ready.
+    void onAnimEnd_Idle() { reset(); }
     void placeGK();
     void GoalKeeperSave(bool hasBall);
 

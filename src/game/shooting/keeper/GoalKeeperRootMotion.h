@@ -7,7 +7,11 @@ namespace tc {
 
 class GoalKeeperRootMotion final : public Component {
 public:
+    inline static Ref<GoalKeeperRootMotion> share;
+
     float baseSpeed = 0.4F;
+    /// Off while a recorded save is played back, which places the keeper itself.
+    bool _shouldMove = true;
 
 private:
     void awake() override;

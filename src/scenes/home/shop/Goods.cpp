@@ -122,6 +122,7 @@ Button& addMoneyButton(Object& parent, std::string_view productId, const Place& 
     price.style.upperCase = false;
     auto& pricer = price.object().add<AutoPricer>();
     pricer.productIDandroid = productId;
+    if (productId == kNoAdsProduct) return button.onClick([] { Purchaser::Instance->BuyNoAdsButton(); });
     return button.onClick(pricer, &AutoPricer::BuyProduct);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/DataSaver.h"
 #include "game/home/economy/Products.h"
+#include "game/home/economy/Purchaser.h"
 #include "game/home/economy/ShopScript.h"
 #include "game/home/menus/ScrollMagnet.h"
+#include "platform/Settings.h"
 #include "scenes/home/Banner.h"
 #include "scenes/home/TopBar.h"
 #include "scenes/home/shop/Goods.h"
@@ -130,6 +132,11 @@ void addExtras(Shelves& shelves) {
         addMoneyButton(row, product, rowButtonPlace());
     }
     kit::sentence(shelves.content, "Note", "Shop.Note", shelves.nextRow(30), 11.5F).colored(kit::kMist);
+    // The desktop's store keeps no purchases to bring back, so only a developer has a use for this.
+    if (settings().developer) {
+        kit::button(shelves.content, "Restore", kit::literal("Restore purchases"), shelves.nextRow(40), kit::kGrey)
+            .onClick([] { Purchaser::Instance->RestorePurchases(); });
+    }
 }
 
 /// Answers the fireball counter.
