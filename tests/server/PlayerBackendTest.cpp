@@ -187,9 +187,9 @@ TEST_F(Backend, SeasonsTurnOnScheduleAndLastSeasonStaysInTheProfile) {
 }
 
 TEST_F(Backend, ASeasonsRewardIsHeldByTheFirstClaimOfEachPlayerAmongTheBest) {
-    // Equal points: each player's place is his number.
+    // Equal points: each player's place is his number. They join slowly enough for the server's pace of new accounts.
     std::vector<std::string> tokens;
-    for (int i = 0; i <= kSeasonRewardPlaces; ++i) {
+    for (int i = 0; i <= kSeasonRewardPlaces; ++i, now += 3600 / ServerLimits{}.accountsPerHour + 1) {
         tokens.push_back(logIn(i).sessionToken);
         ask(tokens.back(), PlayerScoreUp{2, 0});
     }
