@@ -21,8 +21,9 @@ constexpr const char* kDataRecord = "Data";
 
 constexpr int kCountryCount = 32;
 constexpr int kMaxLeaderboardEntries = 100;
-/// The places of a season's "Score" board that earn its reward.
+/// The places of a season's "Score" board that earn its reward, and the least points that do.
 constexpr int kSeasonRewardPlaces = 100;
+constexpr int kSeasonRewardLeastPoints = 100;
 constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 constexpr std::size_t kMaxRequestBytes = 128 * 1024;
 /// What a call's body holds at most, unless the call says otherwise with its own `kMaxBytes`: a few lines of JSON.

@@ -187,11 +187,12 @@ TEST_F(Backend, SeasonsTurnOnScheduleAndLastSeasonStaysInTheProfile) {
 }
 
 TEST_F(Backend, ASeasonsRewardIsHeldByTheFirstClaimOfEachPlayerAmongTheBest) {
-    // Equal points: each player's place is his number. They join slowly enough for the server's pace of new accounts.
+    // Equal points, enough for the reward: each player's place is his number. They join slowly enough for the
+    // server's pace of new accounts.
     std::vector<std::string> tokens;
     for (int i = 0; i <= kSeasonRewardPlaces; ++i, now += 3600 / ServerLimits{}.accountsPerHour + 1) {
         tokens.push_back(logIn(i).sessionToken);
-        ask(tokens.back(), PlayerScoreUp{2, 0});
+        for (int cup = 0; cup < 3; ++cup) ask(tokens.back(), PlayerScoreUp{40, 0});
     }
     const std::string& last = tokens.at(kSeasonRewardPlaces - 1);
     const std::string device = deviceId(7);
@@ -208,6 +209,15 @@ TEST_F(Backend, ASeasonsRewardIsHeldByTheFirstClaimOfEachPlayerAmongTheBest) {
     EXPECT_TRUE(ask(last, ClaimSeasonReward{0, device}).granted) << "the same device, asking again";
     EXPECT_FALSE(ask(logIn(kSeasonRewardPlaces - 1).sessionToken, ClaimSeasonReward{0, otherDevice}).granted);
     EXPECT_TRUE(ask(tokens.front(), ClaimSeasonReward{0, otherDevice}).granted) << "another player";
+}
+
+TEST_F(Backend, ASeasonsRewardWantsItsLeastPointsEvenAtTheTopOfASmallBoard) {
+    const std::string token = logIn(1).sessionToken;
+    ask(token, PlayerScoreUp{40, 0});
+    ask(token, PlayerScoreUp{40, 0});
+    ask(token, PlayerScoreUp{18, 0});
+    backend->turnSeason();
+    EXPECT_EQ(outcome(token, ClaimSeasonReward{0, deviceId(7)}), BackendError::kForbidden) << "98 points, first place";
 }
 
 TEST_F(Backend, TheBoardAroundAPlayerIsAWindowOnTheWholeBoard) {

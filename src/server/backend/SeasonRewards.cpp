@@ -10,7 +10,7 @@ SeasonRewardClaim claim(Sql& sql, RowId player, Season current, const call::Clai
     require(isValidSecret(request.claim), BackendError::kBadRequest, "A claim is 64 lowercase hex digits");
     require(request.season >= 0 && request.season < current.number, BackendError::kBadRequest,
             "Only an ended season has rewards");
-    const std::optional<int> place = statistics::placeOnScore(sql, player, request.season);
+    const std::optional<int> place = statistics::placeOnScore(sql, player, request.season, kSeasonRewardLeastPoints);
     require(place && *place < kSeasonRewardPlaces, BackendError::kForbidden, "The player did not place among the best");
 
     // The first claim is kept; the transaction makes two that race one after the other.

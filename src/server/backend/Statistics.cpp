@@ -142,10 +142,10 @@ void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& re
     if (!result.bot) add(sql, player, {season, kScore}, result.score);
 }
 
-std::optional<int> placeOnScore(Sql& sql, RowId player, int season) {
+std::optional<int> placeOnScore(Sql& sql, RowId player, int season, int leastPoints) {
     const Ranking ranking{season, kScore};
     const std::optional<int> value = valueOf(sql, player, ranking);
-    if (!value) return std::nullopt;
+    if (!value || *value < leastPoints) return std::nullopt;
     return positionOf(sql, ranking, *value, player);
 }
 

@@ -15,8 +15,9 @@ void update(Sql& sql, RowId player, int season, const call::UpdateStatistic& req
 void checkPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result);
 void addPoints(Sql& sql, RowId player, int season, const call::PlayerScoreUp& result);
 
-/// From 0; none for a player who is not on that season's board.
-std::optional<int> placeOnScore(Sql& sql, RowId player, int season);
+/// From 0; none for a player who is not on that season's board with at least `leastPoints`, which spares the count of
+/// everybody ahead for the many who have few.
+std::optional<int> placeOnScore(Sql& sql, RowId player, int season, int leastPoints);
 
 Leaderboard leaderboard(Sql& sql, Season current, const call::GetLeaderboard& request);
 Leaderboard leaderboardAround(Sql& sql, RowId player, Season current, const call::GetLeaderboardAroundPlayer& request);
