@@ -308,6 +308,20 @@ TEST_F(Career, ARetryRefusedForWantOfHeartsStillKeepsTheBetterStars) {
     EXPECT_EQ(readSave(data).passedLevelsStars[0][2], 2);
 }
 
+TEST_F(Career, HeartsBoughtPastTheMostACostLeavesAreNotCutDownByAGiveUp) {
+    SaveClass save = careerSave(3);
+    save.hearts = 20'000;
+    save.energy.reset();
+    writeSave(data, save);
+    start({"--offline", "--level", "2"});
+    passAdsUntil(*game, "ready");
+    game->tap("Settings");
+    game->tap("Pause/Panel/GiveUp");
+    passAdsUntil(*game, "scene Home");
+    game->kill();
+    EXPECT_GE(readSave(data).hearts, 19'990);
+}
+
 TEST_F(Career, AnArmedFireballThatIsNeverKickedGoesBackToTheStock) {
     SaveClass save = careerSave(3);
     save.superShots = 3;

@@ -158,7 +158,7 @@ TEST(Balances, FitAtAnyCountTheShopCanGive) {
     };
     for (const Counts& counts :
          {Counts{1027, 250'000, 99'999, 5'000, "1027"}, Counts{99'999, 99'999, 1'234'567, 99'999, "99999"},
-          Counts{2e9F, 2e9F, 2e9F, 2e9F, "1000K"}}) {
+          Counts{9'999, 12'345'678, 88'880'000, 16'000'000, "9999"}, Counts{2e9F, 2e9F, 2e9F, 2e9F, "1000K"}}) {
         const ScratchFolder data;
         SaveClass save = careerSave(14);
         save.hearts = counts.hearts;

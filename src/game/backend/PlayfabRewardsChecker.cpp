@@ -230,8 +230,11 @@ void PlayfabRewardsChecker::GivePlayerReward() {
         logBackendError(error);
         PlayerRewardPayment = Payment::Failed;
     };
-    // Kept from the first claim on, so that a claim whose answer was lost is granted again.
-    if (!isValidSecret(prefs().getString(kClaimKey))) prefs().setString(kClaimKey, randomSecret());
+    // Kept from the season's first claim on, so that a claim whose answer was lost is granted again.
+    if (!isValidSecret(prefs().getString(kClaimKey)) || prefs().getInt(kClaimSeasonKey, -1) != season - 1) {
+        prefs().setString(kClaimKey, randomSecret());
+        prefs().setInt(kClaimSeasonKey, season - 1);
+    }
     backend().claimSeasonReward({.season = season - 1, .claim = prefs().getString(kClaimKey)}, guarded(this, paid),
                                 guarded(this, failed));
 }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kPaidSeasonKey = "SeasonRewardPaid";
     /// What this device names itself by when it claims a reward from the account.
     static constexpr const char* kClaimKey = "SeasonRewardClaim";
+    /// The season that claim is for: each season's claim is new, so that a copy of the data folder claims afresh.
+    static constexpr const char* kClaimSeasonKey = "SeasonRewardClaimSeason";
 
     /// Where the individual reward stands in this run. The account pays it once, to whichever device claims it first.
     enum class Payment { Unasked, Asking, Paid, PaidElsewhere, Failed };

@@ -42,8 +42,9 @@ std::string balanceText(int count) {
     // Cut towards zero, so that the bar never shows more than the player has.
     constexpr int kThousand = 1000;
     constexpr int kWhole = 100'000;
+    constexpr int kMostThousands = 10'000;
     if (count < kWhole) return std::to_string(count);
-    if (count < kWhole * kThousand) return fmt::format("{}K", count / kThousand);
+    if (count < kMostThousands * kThousand) return fmt::format("{}K", count / kThousand);
     return fmt::format("{}M", count / (kThousand * kThousand));
 }
 
