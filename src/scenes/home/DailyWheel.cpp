@@ -54,8 +54,9 @@ constexpr float kDiscRadius = 1.25F;
 constexpr float kDiscHeight = 0.98F + kDiscRadius;
 /// In front of him.
 constexpr float kDiscAhead = 0.3F;
-/// Where he walks: in front of the goal line, so that a ball that rides the wheel has not scored.
-constexpr float kWalkZ = -1.2F;
+/// Where he walks: ten metres out from the goal line, so that the wheel stands thirty metres from the daily shot's far
+/// spot, and a ball that rides the wheel has not scored.
+constexpr float kWalkZ = -10.2F;
 
 /// Tells the kicker that the ball went past the wheel, as long as there is a shot to try again with.
 class SaysMissed final : public Component {

@@ -19,7 +19,8 @@ namespace {
 using Mode = LevelManager::GameMode;
 
 constexpr float kPenaltyZ = -11;
-/// The boxes stand big on the pitch, and are kicked at from this many times as far.
+/// The modes that stand something big on the pitch kick from this many times as far.
+constexpr float kWheelStretch = 1.3F;
 constexpr float kBoxesStretch = 1.6F;
 constexpr float kTrailSeconds = 0.5F;
 constexpr float kTrailPause = 0.2F;
@@ -102,9 +103,7 @@ void Shoot::placeBall(float x, float z) const {
 Vec3 Shoot::spotFor(float x, float z) const {
     if (inTutorial()) return MyTutObject->GetPosition();
     if (LevelManager::LevelGameMode == Mode::Penalti) return {0, field::kBallRadius, kPenaltyZ};
-    // The daily wheel plays as box take-down, but from a plain spot: any further, and a straight swipe at the wheel
-    // would fall short of it.
-    if (LevelManager::Ruleta) return {x, field::kBallRadius, z};
+    if (LevelManager::Ruleta) return {x, field::kBallRadius, z * kWheelStretch};
     return {x, field::kBallRadius, LevelManager::LevelGameMode == Mode::BoxTakeDown ? z * kBoxesStretch : z};
 }
 
