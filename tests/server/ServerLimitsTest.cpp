@@ -133,6 +133,75 @@ TEST(ServerCrowd, IdleConnectionsDelayNoLoginAndOneTooManyFromAnAddressIsAnswere
     EXPECT_TRUE(caller.ask(LoginWithDevice{deviceId(3)}).has_value());
 }
 
+TEST(ServerCrowd, OneAddressPastItsLimitKeepsNoOtherOutAndIsToldSoonWithoutItsBody) {
+    constexpr int kPerAddress = 4;
+    const ScratchFolder folder;
+    // Room for no more than two addresses' worth, as the crowd's answers once took.
+    const Server server{{.database = folder.file("db"),
+                         .durable = false,
+                         .requestMilliseconds = 60'000,
+                         .idleMilliseconds = 60'000,
+                         .connections = 2 * kPerAddress,
+                         .connectionsPerAddress = kPerAddress}};
+
+    std::vector<LoopbackSocket> crowd;
+    for (int i = 0; i < 4 * kPerAddress; ++i) crowd.push_back(LoopbackSocket::connectFrom(address(2), server.port()));
+    // Past twice the limit, closed at once.
+    EXPECT_EQ(crowd.back().receiveAll(), "");
+
+    // Past the limit, answered "too busy" soon: one that says nothing, and one whose body never comes.
+    LoopbackSocket& silent = crowd[kPerAddress];
+    LoopbackSocket& bodiless = crowd[kPerAddress + 1];
+    bodiless.send(fmt::format("POST {} HTTP/1.1\r\nContent-Length: 100\r\n\r\n", LoginWithDevice::kPath));
+    for (LoopbackSocket* each : {&silent, &bodiless}) {
+        ASSERT_TRUE(each->await(3000));
+        const std::string answer = each->receiveAll();
+        EXPECT_THAT(answer, HasSubstr("HTTP/1.1 503"));
+        EXPECT_THAT(answer, HasSubstr("Retry-After: 5"));
+    }
+
+    const LoopbackSocket other = LoopbackSocket::connectFrom(address(3), server.port());
+    other.send(BareCaller::request(LoginWithDevice::kPath, "", toJson(LoginWithDevice{deviceId(1)})));
+    EXPECT_THAT(other.receive(), HasSubstr("HTTP/1.1 200"));
+}
+
+TEST(ServerCrowd, OneAddressSigningInKeepsNoOtherOutAndACallWithoutATokenIsRefusedBeforeItsBody) {
+    constexpr int kSignIns = 24;
+    const ScratchFolder folder;
+    const Server server{
+        {.database = folder.file("db"), .durable = false, .requestMilliseconds = 60'000, .idleMilliseconds = 60'000}};
+    BareCaller caller{server.port()};
+    ASSERT_TRUE(caller.ask(SocialSignUp{"Ana", "a password"}).has_value());
+
+    // More at once from one address than all the sign-ins that may wait.
+    const std::string signIn = BareCaller::request(SocialSignIn::kPath, "", toJson(SocialSignIn{"Ana", "a password"}));
+    std::vector<LoopbackSocket> crowd;
+    for (int i = 0; i < kSignIns; ++i) {
+        crowd.push_back(LoopbackSocket::connectFrom(address(2), server.port()));
+        crowd.back().send(signIn);
+    }
+    const LoopbackSocket other = LoopbackSocket::connectFrom(address(3), server.port());
+    other.send(signIn);
+    EXPECT_THAT(other.receive(), HasSubstr("HTTP/1.1 200"));
+    int refused = 0;
+    for (const LoopbackSocket& each : crowd) refused += each.receive().starts_with("HTTP/1.1 503") ? 1 : 0;
+    EXPECT_GE(refused, kSignIns - 2 * 2);
+
+    // Told at once, before a body that never comes: with no token, and with an empty one.
+    const std::string body(100, ' ');
+    const std::string withEmptyToken = BareCaller::request(SetDisplayName::kPath, "", body);
+    for (const std::string& head :
+         {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 100\r\n\r\n", SetDisplayName::kPath),
+          withEmptyToken.substr(0, withEmptyToken.size() - body.size())}) {
+        const LoopbackSocket socket = LoopbackSocket::connectFrom(address(4), server.port());
+        socket.send(head);
+        ASSERT_TRUE(socket.await(3000));
+        const std::string answer = socket.receive();
+        EXPECT_THAT(answer, HasSubstr("HTTP/1.1 401"));
+        EXPECT_THAT(answer, HasSubstr(fmt::format(R"("error":{})", BackendError::kNotLoggedIn)));
+    }
+}
+
 } // namespace
 
 } // namespace tc

@@ -152,6 +152,7 @@ public:
         });
         add<SocialSignIn>([this](const Visit& visit, const auto& request) { return signIn(visit, request); });
         hashing = {SocialSignUp::kPath, SocialSignIn::kPath};
+        open = {LoginWithDevice::kPath, LoginWithSocial::kPath, SocialSignUp::kPath, SocialSignIn::kPath};
     }
 
     /// A call's handler, and the most that its body may hold.
@@ -166,6 +167,8 @@ public:
     Calendar calendar;
     std::map<std::string, Handler, std::less<>> handlers;
     std::set<std::string, std::less<>> hashing;
+    /// The calls that a caller makes before he has a token.
+    std::set<std::string, std::less<>> open;
 
 private:
     using Transaction = void (Database::*)(const Database::Work&);
@@ -252,6 +255,10 @@ std::size_t PlayerBackend::bodyLimit(std::string_view path) const {
 }
 
 bool PlayerBackend::hashesPasswords(std::string_view path) const { return calls_->hashing.contains(path); }
+
+bool PlayerBackend::needsToken(std::string_view path) const {
+    return calls_->handlers.contains(path) && !calls_->open.contains(path);
+}
 
 BackendReply PlayerBackend::answer(std::string_view path, std::string_view token, std::string_view json,
                                    std::uint32_t address) {

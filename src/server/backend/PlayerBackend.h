@@ -35,6 +35,8 @@ public:
     std::size_t bodyLimit(std::string_view path) const;
     /// Whether the call hashes a password, which takes a good part of a second.
     bool hashesPasswords(std::string_view path) const;
+    /// Whether the call is refused without the token of a login or a sign-in.
+    bool needsToken(std::string_view path) const;
     /// A call that fails changes nothing. `address` is the caller's IPv4 address, in the host's byte order.
     BackendReply answer(std::string_view path, std::string_view token, std::string_view json,
                         std::uint32_t address = kLoopbackAddress);

@@ -39,6 +39,17 @@ constexpr int kNetworkThreads = 2;
 constexpr int kHashingThreads = 2;
 /// Sign-ins that may wait for a hashing worker; the rest are told to come back.
 constexpr int kWaitingHashes = 16;
+/// Of those, from any one address, so that one machine cannot keep the others' sign-ins out.
+constexpr int kWaitingHashesPerAddress = 2;
+/// How long a connection past its address's limit has for its headers before it is told "too busy".
+constexpr Milliseconds kCrowdedTime{1000};
+/// Connections past their address's limit that are still answered, as a share of the limit; the rest are closed at
+/// once. They are not counted with the others, so no crowd from one address keeps another out.
+constexpr int kCrowdedShare = 1;
+/// Of all such connections at once, whatever their addresses.
+constexpr int kMostCrowded = 1024;
+/// No token that the server hands out is nearly as long.
+constexpr std::size_t kMaxTokenBytes = 256;
 /// Files that the database, the rooms' socket and the log keep for themselves.
 constexpr rlim_t kFilesKept = 64;
 /// How long an answer that ends a connection waits for the client to stop sending, so that it is not lost.
@@ -70,6 +81,12 @@ std::string bearerToken(const http::request<http::string_body>& request) {
     return header.starts_with(kScheme) ? std::string{header.substr(kScheme.size())} : "";
 }
 
+/// Whether the token could be one that the server handed out, which is worth reading a body for.
+bool plausibleToken(std::string_view token) {
+    return !token.empty() && token.size() <= kMaxTokenBytes &&
+           std::ranges::all_of(token, [](char c) { return c > ' ' && c < 0x7F; });
+}
+
 BackendReply busy(const char* report, int seconds) {
     BackendReply reply = replyWith({BackendError::kUnavailable, report});
     reply.retryAfter = seconds;
@@ -99,7 +116,7 @@ struct Client {
     bool timedOut = false;
     /// Counted in the connections from its address.
     bool admitted = false;
-    /// One too many from its address, to be answered and closed.
+    /// One too many from its address, to be answered and closed; counted apart from the others.
     bool crowded = false;
 
     /// Cuts short whatever the connection waits for, once `within` has passed.
@@ -166,6 +183,7 @@ private:
     Milliseconds idleTime_;
     int connectionsPerAddress_;
     int mostConnections_;
+    int mostCrowded_;
 
     /// A loop for each network thread.
     struct Loop {
@@ -177,6 +195,8 @@ private:
     asio::thread_pool calls_;
     asio::thread_pool hashing_{kHashingThreads};
     std::atomic<int> hashesWaiting_ = 0;
+    /// Under `mutex_`.
+    std::map<std::uint32_t, int> hashesFrom_;
     std::optional<ssl::context> tls_;
     tcp::acceptor acceptor_{loops_.front().context};
     int port_ = 0;
@@ -185,7 +205,9 @@ private:
     std::condition_variable allGone_;
     std::set<std::shared_ptr<Client>> clients_;
     std::map<std::uint32_t, int> perAddress_;
+    std::map<std::uint32_t, int> crowdedFrom_;
     int admitted_ = 0;
+    int crowded_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -194,6 +216,9 @@ HttpFront::Connections::Connections(const ServerOptions& options, PlayerBackend&
     : backend_(backend), log_(options.log), timePerRequest_(options.requestMilliseconds),
       idleTime_(options.idleMilliseconds), connectionsPerAddress_(options.connectionsPerAddress),
       mostConnections_(static_cast<int>(std::min<rlim_t>(options.connections, openFileLimit() - kFilesKept))),
+      // The crowd takes only the files that the others leave.
+      mostCrowded_(static_cast<int>(
+          std::clamp<rlim_t>(openFileLimit() - kFilesKept - static_cast<rlim_t>(mostConnections_), 0, kMostCrowded))),
       calls_(static_cast<std::size_t>(options.callThreads)) {
     if (!options.certificate.empty() || !options.privateKey.empty()) loadCertificate(options);
     openPort(options);
@@ -248,16 +273,29 @@ void HttpFront::Connections::openPort(const ServerOptions& options) {
     port_ = acceptor_.local_endpoint().port();
 }
 
-/// Past the limit from an address a connection is answered "too busy", so that a player behind it sees why; past the
-/// limit of all connections, which keeps files free for the database, it is closed at once.
+/// Past the limit from an address a connection is answered "too busy", so that a player behind it sees why, but only
+/// a few more than the limit, and apart from the total; past those, and past the limit of all connections, which
+/// keeps files free for the database, it is closed at once.
 const char* HttpFront::Connections::admit(Client& client) {
     const std::scoped_lock lock{mutex_};
     if (stopping_) return "the server is stopping";
-    if (admitted_ >= mostConnections_) return "too many connections";
-    ++admitted_;
-    client.admitted = true;
-    client.crowded = ++perAddress_[client.address] > connectionsPerAddress_;
-    return client.crowded ? "too many connections from there" : nullptr;
+    const auto from = perAddress_.find(client.address);
+    if (from == perAddress_.end() || from->second < connectionsPerAddress_) {
+        if (admitted_ >= mostConnections_) return "too many connections";
+        ++admitted_;
+        ++perAddress_[client.address];
+        client.admitted = true;
+        return nullptr;
+    }
+    int& crowd = crowdedFrom_[client.address];
+    if (crowd >= connectionsPerAddress_ * kCrowdedShare || crowded_ >= mostCrowded_) {
+        if (crowd == 0) crowdedFrom_.erase(client.address);
+        return "far too many connections from there";
+    }
+    ++crowd;
+    ++crowded_;
+    client.crowded = true;
+    return "too many connections from there";
 }
 
 void HttpFront::Connections::leave(const std::shared_ptr<Client>& client) {
@@ -268,6 +306,10 @@ void HttpFront::Connections::leave(const std::shared_ptr<Client>& client) {
     if (client->admitted) {
         --admitted_;
         if (--perAddress_[client->address] == 0) perAddress_.erase(client->address);
+    }
+    if (client->crowded) {
+        --crowded_;
+        if (--crowdedFrom_[client->address] == 0) crowdedFrom_.erase(client->address);
     }
     if (clients_.empty()) allGone_.notify_all();
 }
@@ -285,6 +327,7 @@ public:
 
 private:
     asio::awaitable<void> converse();
+    asio::awaitable<void> turnAway();
     asio::awaitable<Arrival> receive();
     asio::awaitable<BackendReply> call();
     asio::awaitable<bool> send(BackendReply reply, bool keepOpen);
@@ -306,8 +349,13 @@ template <class Stream> asio::awaitable<void> HttpFront::Connections::Conversati
     client_->socket = &beast::get_lowest_layer(stream_);
     error_code error;
     if constexpr (kEncrypted<Stream>) {
-        client_->giveUntil(front_.timePerRequest_, client_);
+        client_->giveUntil(client_->crowded ? std::min(kCrowdedTime, front_.timePerRequest_) : front_.timePerRequest_,
+                           client_);
         co_await stream_.async_handshake(ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, error));
+    }
+    if (!error && client_->crowded) {
+        co_await turnAway();
+        co_return;
     }
     for (bool open = !error; open;) {
         if (buffer_.size() == 0) {
@@ -327,9 +375,6 @@ template <class Stream> asio::awaitable<void> HttpFront::Connections::Conversati
         parser_.emplace();
         Arrival arrival = co_await receive();
         if (arrival.gone) break;
-        if (!arrival.refusal && client_->crowded) {
-            arrival.refusal = busy("There are too many connections from this address; try again", kBusySeconds);
-        }
         if (arrival.refusal) {
             if (co_await send(std::move(*arrival.refusal), false)) co_await linger();
             break;
@@ -344,6 +389,21 @@ template <class Stream> asio::awaitable<void> HttpFront::Connections::Conversati
         if (!co_await send(std::move(reply), open)) break;
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
     }
+}
+
+/// A connection past its address's limit has a moment for its headers, which are not even judged, and its body is
+/// never read: all that it is told is to come back.
+template <class Stream> asio::awaitable<void> HttpFront::Connections::Conversation<Stream>::turnAway() {
+    client_->giveUntil(std::min(kCrowdedTime, front_.timePerRequest_), client_);
+    parser_.emplace();
+    parser_->header_limit(kMaxHeaderBytes);
+    error_code error;
+    co_await http::async_read_header(stream_, buffer_, *parser_, asio::redirect_error(asio::use_awaitable, error));
+    const bool gone = error == http::error::end_of_stream ||
+                      &error.category() != &http::make_error_code(http::error::end_of_stream).category();
+    if (error && gone && !client_->timedOut) co_return;
+    const BackendReply refusal = busy("There are too many connections from this address; try again", kBusySeconds);
+    if (co_await send(refusal, false)) co_await linger();
 }
 
 /// Reads the request's headers, judges them, and only then reads the body.
@@ -386,6 +446,9 @@ asio::awaitable<HttpFront::Connections::Arrival> HttpFront::Connections::Convers
     const std::size_t limit = front_.backend_.bodyLimit(path);
     if (limit == 0) co_return refuse(BackendError::kUnknownCall, "There is no such call");
     if (*parser.content_length() > limit) co_return refuse(BackendError::kTooLarge, "The request is too large");
+    if (front_.backend_.needsToken(path) && !plausibleToken(bearerToken(request))) {
+        co_return refuse(BackendError::kNotLoggedIn, "This call needs the session token of a login");
+    }
 
     co_await http::async_read(stream_, buffer_, parser, asio::redirect_error(asio::use_awaitable, error));
     if (error) co_return failure(error);
@@ -403,12 +466,26 @@ template <class Stream> asio::awaitable<BackendReply> HttpFront::Connections::Co
     const auto answer = [&] { return backend.answer(path, token, request.body(), client_->address); };
     if (!backend.hashesPasswords(path)) co_return co_await onPool(front_.calls_, answer);
 
+    const std::uint32_t address = client_->address;
+    {
+        const std::scoped_lock lock{front_.mutex_};
+        int& waiting = front_.hashesFrom_[address];
+        if (waiting >= kWaitingHashesPerAddress)
+            co_return busy("Too many sign-ins from this address at once; try again", 1);
+        ++waiting;
+    }
+    const auto done = [&] {
+        const std::scoped_lock lock{front_.mutex_};
+        if (--front_.hashesFrom_[address] == 0) front_.hashesFrom_.erase(address);
+    };
     if (++front_.hashesWaiting_ > kWaitingHashes) {
         --front_.hashesWaiting_;
+        done();
         co_return busy("Too many sign-ins at once; try again", 1);
     }
     BackendReply reply = co_await onPool(front_.hashing_, answer);
     --front_.hashesWaiting_;
+    done();
     co_return reply;
 }
 
@@ -459,7 +536,7 @@ asio::awaitable<void> HttpFront::Connections::accept() {
         auto client = std::make_shared<Client>(socket.get_executor(), from.address().to_v4().to_uint());
         if (const char* refusal = admit(*client)) {
             log_(fmt::format("Turned away a connection from {}: {}", nameOf(client->address), refusal));
-            if (!client->admitted) continue;
+            if (!client->admitted && !client->crowded) continue;
         }
         const auto executor = socket.get_executor();
         if (tls_) {
