@@ -43,7 +43,7 @@ protected:
 
     void restart() {
         game.reset();
-        game.emplace(data, std::vector<std::string>{"--offline"});
+        game.emplace(data, arguments);
         player.emplace(*game);
     }
 
@@ -108,6 +108,7 @@ protected:
     ScratchFolder data;
     SaveClass save = careerSave(3);
     Json stored{{"GDPR", 1}, {"DayDailyShot", 1}};
+    std::vector<std::string> arguments{"--offline"};
     std::optional<TestGame> game;
     std::optional<ScriptedPlayer> player;
 };
@@ -199,12 +200,20 @@ TEST_F(WorldCup, AGameClosedOnTheWayHomeComesBackToTheResultAndAppliesItOnce) {
         game->kill();
 
         restart();
-        const std::string window = givenUp ? "AfterGameLose" : "AfterGameWin";
-        await("shown " + window);
-        game->run("wait 1");
-        picture(givenUp ? "given-up-again" : "won-again");
-        EXPECT_EQ(cup().jornada, 1) << "nothing is applied before the result is seen again";
-        goHome(window);
+        if (givenUp) {
+            // Given up, the match is lost at once, as it was before the kill: no result window offers a replay.
+            for (int wait = 0; wait < 20 && cup().jornada == 1; ++wait) {
+                EXPECT_FALSE(game->shows("AfterGameLose/Panel/Replay"));
+                game->run("wait 0.5");
+            }
+            EXPECT_EQ(game->state()["scene"], "Home");
+        } else {
+            await("shown AfterGameWin");
+            game->run("wait 1");
+            picture("won-again");
+            EXPECT_EQ(cup().jornada, 1) << "nothing is applied before the result is seen again";
+            goHome("AfterGameWin");
+        }
         EXPECT_EQ(cup().PlayerGroupResults.at(6), givenUp ? "300 - 0" : "100 - 300");
         EXPECT_EQ(cup().jornada, 2);
         EXPECT_TRUE(preference("DataTemp").is_null());
@@ -316,6 +325,9 @@ TEST_F(WorldCup, ADamagedMatchLosesOnlyItsResumeAndTheCupGoesOn) {
 
 TEST_F(WorldCup, AGameClosedAtTheChestKeepsWhatItPaidAndNeverOffersTheFinalAgain) {
     save.coins = save.superShots = 0;
+    // A seed that draws a bundle of two currencies.
+    arguments.emplace_back("--seed");
+    arguments.emplace_back("2");
     interrupt(cupAt(CupPhase::Final, kSpain), {300, 100}, 0);
     start();
     goHome("AfterGameWin");
@@ -335,7 +347,8 @@ TEST_F(WorldCup, AGameClosedAtTheChestKeepsWhatItPaidAndNeverOffersTheFinalAgain
     game->run("wait 1");
     EXPECT_EQ(game->state()["scene"], "Home") << "the won final is not played again";
 
-    // Closed after the first currency, the game keeps it, and the cup is over.
+    // Closed between two currencies, the game keeps the first, shows the same bundle and pays the second once.
+    const Json chest = Json::parse(preference("MundialCofre").get<std::string>());
     game->tap("PopUpGanador/Panel/Collect");
     for (int wait = 0; wait < 20 && balancesOf(*game) == unpaid; ++wait) game->run("wait 0.5");
     const Balances paid = balancesOf(*game);
@@ -345,9 +358,45 @@ TEST_F(WorldCup, AGameClosedAtTheChestKeepsWhatItPaidAndNeverOffersTheFinalAgain
     await("scene Home");
     EXPECT_EQ(balancesOf(*game), paid);
     openPanel();
+    await("shown PopUpGanador");
+    EXPECT_EQ(Json::parse(preference("MundialCofre").get<std::string>())["bundle"], chest["bundle"]);
+    emptyChest();
+    const std::array<Balances, 5> bundles{
+        {{0, 5, 0, 1500}, {0, 10, 0, 0}, {0, 0, 5, 0}, {0, 0, 0, 5000}, {0, 3, 2, 1500}}};
+    EXPECT_EQ(balancesOf(*game) - unpaid, bundles.at(chest["bundle"].get<int>()));
+    EXPECT_TRUE(preference("MundialCofre").is_null());
+
+    // And the cup is over.
+    game->kill();
+    restart();
+    openPanel();
     game->run("until 3 shown BotonComienzo");
     EXPECT_FALSE(game->shows("PopUpGanador"));
     EXPECT_FALSE(cup().mundialEmpezado);
+    EXPECT_EQ(balancesOf(*game) - unpaid, bundles.at(chest["bundle"].get<int>()));
+}
+
+TEST_F(WorldCup, AChestKilledWhileItCreditsACurrencyPaysItExactlyOnce) {
+    DataMundial won = cupAt(CupPhase::Final, kSpain);
+    won.finish = true;
+    store(won);
+    save.coins = save.superShots = 0;
+    // {1500 coins, 3 hearts, 2 fireballs}, whose coins and hearts are paid, killed while its fireballs were credited:
+    // before the save had them, and after.
+    stored["MundialCofre"] = Json{{"bundle", 4}, {"next", 2}, {"before", 0}}.dump();
+    for (const int fireballs : {0, 2}) {
+        SCOPED_TRACE(fireballs);
+        game.reset();
+        save.superShots = fireballs;
+        start();
+        await("scene Home");
+        const Balances kept = balancesOf(*game);
+        openPanel();
+        emptyChest();
+        EXPECT_EQ(balancesOf(*game) - kept, (Balances{.fireballs = 2 - fireballs}));
+        EXPECT_FALSE(cup().mundialEmpezado);
+        EXPECT_TRUE(preference("MundialCofre").is_null());
+    }
 }
 
 TEST_F(WorldCup, OneDiamondShortBuysNeitherAnEntryNorAReplay) {

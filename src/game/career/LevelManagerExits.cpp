@@ -120,10 +120,11 @@ void LevelManager::forfeitMatch() {
     game.puntosPlayer = 0;
     game.puntosRival = kForfeitPoints;
     // Stored as a lost match, which the cup screen applies and then forgets: a game closed on the way home comes
-    // back to this defeat, and not to the match that was given up.
+    // back to this defeat, applied at once, and not to the match that was given up nor to a paid replay of it.
     game.dataTemp = {.seHaIdoDespuesDePerder = true,
                      .puntuacionPlayer = game.puntosPlayer,
                      .puntuacionRival = game.puntosRival,
+                     .tirosRival = 1,
                      .rival = game.rival};
     GameManager::SaveTemporalData();
 }

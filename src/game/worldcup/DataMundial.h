@@ -84,4 +84,10 @@ struct DatosTemporalesPartido {
     bool prorroga = false;
 };
 
+/// A match that was played out is stored with no kicks left on either side; one that was given up keeps the rival's
+/// last kick, which tells the two apart when the game is opened again.
+inline bool givenUp(const DatosTemporalesPartido& match) {
+    return match.seHaIdoDespuesDePerder && match.tirosRival > match.tirosPlayer;
+}
+
 } // namespace tc

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view kMatchKey = "DataTemp";
     /// 1 from paying the entry fee until the first match.
     static constexpr std::string_view kFeePaidKey = "MundialPagado";
+    /// The winner's chest: its bundle, and how far it has paid.
+    static constexpr std::string_view kChestKey = "MundialCofre";
 
     /// By the wardrobe's premium kit id. Entry 0 is the national kit that was last put on.
     std::vector<EquipacionPremium> equipacionPremium{1};

@@ -50,7 +50,14 @@ void MundialLevelManager::awake() {
     game.setNationalKit(game.dataMundial.keyPlayer);
     LevelManager::setTemporizador(false);
 
-    if (prefs().has(GameManager::kMatchKey)) {
+    if (prefs().has(GameManager::kMatchKey) && givenUp(game.dataTemp)) {
+        // Given up before the game was closed: the defeat goes straight to the cup, as it would have then.
+        game.afterMatch = true;
+        game.puntosPlayer = game.dataTemp.puntuacionPlayer;
+        game.puntosRival = game.dataTemp.puntuacionRival;
+        leaving_ = true;
+        after(0, [this] { loader->LoadMyLevel("Home"); });
+    } else if (prefs().has(GameManager::kMatchKey)) {
         resume();
     } else {
         // As though the computer were just kicking, so that the first change of turn hands the ball to the player.
@@ -87,7 +94,8 @@ void MundialLevelManager::resume() {
 }
 
 void MundialLevelManager::EndTurn() {
-    if (IsEnded()) return;
+    // A given-up match is on its way home, and plays no turn on the way.
+    if (IsEnded() || leaving_) return;
     for (const auto& effect : testEffects) effect->setActive(false);
 
     const bool toPlayer = turno == turn::ia;

@@ -58,6 +58,8 @@ void TournamentController::onDisable() { popUpGanador->setActive(false); }
 void TournamentController::StartMundial() {
     startTournament(cup());
     GameManager::SaveDataMundial();
+    // Left by a chest whose cup was closed just before the game was.
+    prefs().remove(GameManager::kChestKey);
     currentRewards = -1;
     showCurrentPhase();
     popUpMundialNuevo->setActive(true);
@@ -139,9 +141,15 @@ void TournamentController::SaberSiHaGanado() {
 }
 
 void TournamentController::reopenChest() {
+    takeUpChest();
+    if (chestPaidOut()) {
+        // Paid out just before the game was closed, with only the cup still to close.
+        closeCup();
+        prefs().remove(GameManager::kChestKey);
+        return panelSelectTeam->Show();
+    }
+    // The same bundle, from its first currency that was not paid.
     showCurrentPhase();
-    // Nothing of this chest was paid yet: the first credit closes the cup.
-    currentRewards = -1;
     PrepareNextRewardsPanel();
     popUpGanador->setActive(true);
 }
@@ -152,7 +160,7 @@ void TournamentController::eliminate(CupPhase phase) {
     reportEnd(analyticsName(phase));
 }
 
-void TournamentController::CancelButton() {
+void TournamentController::closeCup() {
     ResetGroupData(cup());
     log::info("HE PASADO POR EL RESET DATA");
     tournamentState = -1;
@@ -160,6 +168,10 @@ void TournamentController::CancelButton() {
     cup().setPhase(CupPhase::None);
     cup().mundialEmpezado = false;
     GameManager::SaveDataMundial();
+}
+
+void TournamentController::CancelButton() {
+    closeCup();
     popUpEliminado->setActive(false);
     // The tables on show belong to a World Cup that is no more.
     showOnly(CupPhase::None);

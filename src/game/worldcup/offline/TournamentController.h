@@ -123,9 +123,11 @@ private:
     void CheckIfClasificado();
     void settleKnockoutRound();
     void SaberSiHaGanado();
-    /// The final was won, and the game closed before the chest was opened.
+    /// The final was won, and the game closed before the chest was emptied.
     void reopenChest();
     void eliminate(CupPhase phase);
+    /// Forgets the cup's tables and marks it over, on the disk too.
+    void closeCup();
     void NextMundialPhase();
     static void SetStadiumAndDate();
 
@@ -140,6 +142,10 @@ private:
     void openBracket();
     Routine DelayDesactivarCuadro();
 
+    /// Takes the chest's bundle and progress from the disk, or draws the bundle when there is none.
+    void takeUpChest();
+    /// Skips the currencies of the bundle that pay nothing, and tells whether none is left to pay.
+    bool chestPaidOut();
     void PrepareNextRewardsPanel();
     Routine DelaySalirMundial();
     AnimacionCobrar& currentBurst() const;

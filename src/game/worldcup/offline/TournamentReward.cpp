@@ -9,6 +9,11 @@
 #include "game/home/menus/TopBarControl.h"
 #include "game/worldcup/GameManager.h"
 #include "game/worldcup/offline/TournamentController.h"
+#include "platform/device/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
 
 namespace tc {
 
@@ -25,24 +30,75 @@ constexpr float kFadeSeconds = 0.25F;
 
 int amountOf(int bundle, int currency) { return TournamentController::RandomRewards.at(bundle).*kAmounts.at(currency); }
 
+float& balanceOf(int currency) { return (*DataSaver::instance).*kBalances.at(currency); }
+
+/// The chest as it stands on the disk. `before` is there only while the currency `next` is being credited: the
+/// balance it had just before, so that a game killed in between can tell whether the credit reached the save.
+struct ChestProgress {
+    int bundle = 0;
+    int next = 0;
+    std::optional<float> before;
+};
+
+void keepChest(const ChestProgress& chest) {
+    nlohmann::json json{{"bundle", chest.bundle}, {"next", chest.next}};
+    if (chest.before) json["before"] = *chest.before;
+    prefs().setString(GameManager::kChestKey, json.dump());
+}
+
+std::optional<ChestProgress> keptChest() {
+    const auto json = nlohmann::json::parse(prefs().getString(GameManager::kChestKey), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const auto bundle = json.find("bundle");
+    const auto next = json.find("next");
+    if (bundle == json.end() || next == json.end() || !bundle->is_number_integer() || !next->is_number_integer())
+        return std::nullopt;
+    ChestProgress chest{.bundle = bundle->get<int>(), .next = next->get<int>()};
+    const int bundles = static_cast<int>(TournamentController::RandomRewards.size());
+    if (chest.bundle < 0 || chest.bundle >= bundles || chest.next < 0 || chest.next > kCurrencyCount)
+        return std::nullopt;
+    if (const auto before = json.find("before"); before != json.end() && before->is_number())
+        chest.before = before->get<float>();
+    return chest;
+}
+
 } // namespace
 
 AnimacionCobrar& TournamentController::currentBurst() const {
     return *std::array{animMonedas, animCorazones, animFireballs}.at(indexInCurrentRewards);
 }
 
-void TournamentController::PrepareNextRewardsPanel() {
-    if (currentRewards == -1) {
+void TournamentController::takeUpChest() {
+    const std::optional<ChestProgress> kept = keptChest();
+    if (!kept) {
+        // Drawn once, and kept: a restart shows this very bundle again.
         currentRewards = rng().range(0, static_cast<int>(RandomRewards.size()));
         indexInCurrentRewards = 0;
+        return keepChest({.bundle = currentRewards, .next = 0});
     }
+    currentRewards = kept->bundle;
+    indexInCurrentRewards = kept->next;
+    if (!kept->before || kept->next == kCurrencyCount) return;
+    // Killed while this currency was being credited: the balance on the disk tells whether it was.
+    if (balanceOf(kept->next) > *kept->before) ++indexInCurrentRewards;
+    keepChest({.bundle = currentRewards, .next = indexInCurrentRewards});
+}
+
+bool TournamentController::chestPaidOut() {
     while (indexInCurrentRewards < kCurrencyCount && amountOf(currentRewards, indexInCurrentRewards) == 0)
         ++indexInCurrentRewards;
+    return indexInCurrentRewards == kCurrencyCount;
+}
 
-    if (indexInCurrentRewards == kCurrencyCount) {
+void TournamentController::PrepareNextRewardsPanel() {
+    if (currentRewards == -1) takeUpChest();
+    if (chestPaidOut()) {
         popUpGanador->require<Animation>().play("CloseAnim");
         DataSaver::instance->SaveData();
-        return CancelButton();
+        // The cup is closed before the chest is forgotten, so that no restart can find it unpaid and draw it again.
+        CancelButton();
+        prefs().remove(GameManager::kChestKey);
+        return;
     }
     collectButton->interactable = true;
     textRecompensa->text = std::to_string(amountOf(currentRewards, indexInCurrentRewards));
@@ -80,12 +136,13 @@ Routine TournamentController::DelaySalirMundial() {
 
     lid->sprite = closedLid;
     lid->rect().setAnchoredPosition({0, kLidClosedY});
-    // The cup is over before its first coin is paid, so that no restart can offer the chest, or the final, again;
-    // and each currency is on the disk as soon as it is in the top bar.
-    if (std::exchange(gameManager().dataMundial.mundialEmpezado, false)) GameManager::SaveDataMundial();
-    const int amount = amountOf(currentRewards, indexInCurrentRewards);
-    (*DataSaver::instance).*kBalances.at(indexInCurrentRewards) += static_cast<float>(amount);
+    // Each currency is on the disk as soon as it is in the top bar, and the chest moves on to the next only after
+    // that; the balance noted beforehand tells a restart in between whether this one was paid.
+    float& balance = balanceOf(indexInCurrentRewards);
+    keepChest({.bundle = currentRewards, .next = indexInCurrentRewards, .before = balance});
+    balance += static_cast<float>(amountOf(currentRewards, indexInCurrentRewards));
     DataSaver::instance->SaveData();
+    keepChest({.bundle = currentRewards, .next = indexInCurrentRewards + 1});
     TopBarControl::UpdateTopBar(true);
     cofre->require<Animation>().stop();
     co_await endOfFrame();
