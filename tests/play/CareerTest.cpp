@@ -25,6 +25,12 @@ protected:
     }
 
     Json level() { return game->state()["level"]; }
+    /// Writes the save with exactly these hearts, and no refill under way to change them.
+    void writeWithHearts(SaveClass save, float hearts) {
+        save.hearts = hearts;
+        save.energy.reset();
+        writeSave(data, save);
+    }
     /// Where to look at it, when the developer asks for pictures.
     void picture(const std::string& name) {
         if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game->run("shot {}/{}.png", folder, name);
@@ -262,10 +268,7 @@ TEST_F(Career, BackFromALevelStartedHighOnTheMapTheNextOneIsClearOfTheStarBar) {
 }
 
 TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
-    SaveClass save = careerSave(3, 3);
-    save.hearts = 1;
-    save.energy.reset();
-    writeSave(data, save);
+    writeWithHearts(careerSave(3, 3), 1);
     start({"--offline", "--level", "2"});
     passAdsUntil(*game, "ready");
     player->kickAt(kTopRight);
@@ -290,10 +293,7 @@ TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
 }
 
 TEST_F(Career, ARetryRefusedForWantOfHeartsStillKeepsTheBetterStars) {
-    SaveClass save = careerSave(3, 1);
-    save.hearts = 1;
-    save.energy.reset();
-    writeSave(data, save);
+    writeWithHearts(careerSave(3, 1), 1);
     start({"--offline", "--level", "2"});
     passAdsUntil(*game, "ready");
     for (int kick = 0; kick < 5 && level()["stars"] < 2; ++kick) {
@@ -309,10 +309,7 @@ TEST_F(Career, ARetryRefusedForWantOfHeartsStillKeepsTheBetterStars) {
 }
 
 TEST_F(Career, HeartsBoughtPastTheMostACostLeavesAreNotCutDownByAGiveUp) {
-    SaveClass save = careerSave(3);
-    save.hearts = 20'000;
-    save.energy.reset();
-    writeSave(data, save);
+    writeWithHearts(careerSave(3), 20'000);
     start({"--offline", "--level", "2"});
     passAdsUntil(*game, "ready");
     game->tap("Settings");
@@ -409,10 +406,7 @@ TEST_F(Career, ACupIsWonRoundByRoundAndPaysItsCoinsOnce) {
 }
 
 TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
-    SaveClass save = careerSave(14);
-    save.hearts = 0;
-    save.energy.reset();
-    writeSave(data, save);
+    writeWithHearts(careerSave(14), 0);
     start({"--offline", "--scene", "Home"});
     chooseLevel(15);
     game->run("until 2 shown LivesReset/Panel/Confirm");
@@ -442,7 +436,7 @@ TEST_F(Career, APlayerOutOfHeartsCanTradeTheCheckpointsStarsForThemOrTrain) {
 
     // Training costs nothing. The game closes first, for it saves as it goes.
     game.reset();
-    writeSave(data, save);
+    writeWithHearts(careerSave(14), 0);
     start({"--offline", "--scene", "Home"});
     game->run("wait 4");
     declineDailyShot(*game);
