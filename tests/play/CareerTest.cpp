@@ -293,8 +293,9 @@ TEST_F(Career, AWorseReplayKeepsTheBestStarsAndAReplayIsNotPlayedOnCredit) {
 }
 
 TEST_F(Career, ARetryRefusedForWantOfHeartsStillKeepsTheBetterStars) {
-    writeWithHearts(careerSave(3, 1), 1);
-    start({"--offline", "--level", "2"});
+    // A penalty level against the clock, which the goals fill star by star.
+    writeWithHearts(careerSave(9, 1), 1);
+    start({"--offline", "--level", "8"});
     passAdsUntil(*game, "ready");
     for (int kick = 0; kick < 5 && level()["stars"] < 2; ++kick) {
         player->kickAt(kTopRight);
@@ -305,7 +306,7 @@ TEST_F(Career, ARetryRefusedForWantOfHeartsStillKeepsTheBetterStars) {
     game->tap("Pause/Panel/Retry");
     game->run("until 2 shown HeartsOffer/Panel");
     game->kill();
-    EXPECT_EQ(readSave(data).passedLevelsStars[0][2], 2);
+    EXPECT_EQ(readSave(data).passedLevelsStars[0][8], 2);
 }
 
 TEST_F(Career, HeartsBoughtPastTheMostACostLeavesAreNotCutDownByAGiveUp) {

@@ -251,7 +251,10 @@ protected:
 
     /// Until the player can kick.
     void start(int level) {
-        writeSave(data, careerSave(level - 1));
+        SaveClass save = careerSave(level - 1);
+        // Past the first lessons, as a player who has come this far: the stars ask for a few goals.
+        save.skillLevel = 3;
+        writeSave(data, save);
         game.emplace(data, std::vector<std::string>{"--offline", "--level", std::to_string(level), "--listen", file});
         player.emplace(*game, PlayerSkill{.error = 0});
         passAdsUntil(*game, "ready");
@@ -383,7 +386,7 @@ TEST_F(HeardLevel, TheBoxesTheHoopsAndADefeatAreHeardToo) {
 
 TEST_F(HeardLevel, EachSwitchSilencesItsOwnGroupAndNoOther) {
     // Two goals are not yet three stars here.
-    start(14);
+    start(47);
     const std::int64_t musicOff = flip({"Music"}).front();
     kick(kTopRight, Route::Any);
     const auto flipped = flip({"Music", "Sounds"});

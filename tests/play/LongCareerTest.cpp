@@ -41,6 +41,14 @@ struct Try {
     int skill = 0;
 };
 
+/// One stage, from its first level on: each level's first try, the tries taken and the best stars, until a
+/// level is not passed.
+struct Stage {
+    std::vector<Try> firstTries;
+    std::vector<int> tries;
+    std::vector<int> best;
+};
+
 class LongCareer : public testing::Test {
 protected:
     /// One try at the level, played out to the map.
@@ -84,68 +92,94 @@ protected:
         return game.ask("tap " + button)["ok"] == true;
     }
 
-    /// From level 1 on: the stars of the first try, the tries taken and the best stars, until a level is not passed.
-    struct Run {
-        std::vector<int> firstTry;
-        std::vector<int> tries;
-        std::vector<int> best;
-        /// By level number, from level 2.
-        std::vector<Try> firstTries;
-    };
-
-    Run playCareer(Hand hand, int wantedStars) {
+    /// The stages in turn, each from its level 1; the first stage's level 1 is the coach's and always three stars.
+    std::vector<Stage> playCareer(Hand hand, int wantedStars, int stages) {
         writeSave(data, careerSave(1, 3));
-        Run run{{3}, {1}, {3}};
-        for (int level = 2; level <= kLevelsPerStage; ++level) {
-            int best = 0;
-            int tries = 0;
-            while (tries < kTries && best < wantedStars) {
-                const Try played = tryLevel(level, hand, static_cast<unsigned>(level * 7 + tries));
-                if (tries == 0) {
-                    run.firstTry.push_back(played.stars);
-                    run.firstTries.push_back(played);
-                }
-                best = std::max(best, played.stars);
-                ++tries;
+        std::vector<Stage> run;
+        for (int stage = 0; stage < stages; ++stage) {
+            if (stage > 0) {
+                // Home opened the next stage's lists when the last level was passed; the player travels there.
+                SaveClass save = readSave(data);
+                EXPECT_EQ(std::ssize(save.passedLevelsStars), stage + 1);
+                save.currentStage = stage;
+                writeSave(data, save);
             }
-            run.tries.push_back(tries);
-            run.best.push_back(best);
-            if (best == 0) break;
+            Stage& played = run.emplace_back();
+            if (stage == 0) {
+                played.firstTries.push_back({.stars = kMaxStars});
+                played.tries.push_back(1);
+                played.best.push_back(kMaxStars);
+            }
+            for (int level = std::ssize(played.best) + 1; level <= kLevelsPerStage; ++level) {
+                int best = 0;
+                int tries = 0;
+                while (tries < kTries && best < wantedStars) {
+                    const auto seed = static_cast<unsigned>((stage * kLevelsPerStage + level) * 7 + tries);
+                    const Try one = tryLevel(level, hand, seed);
+                    if (tries == 0) played.firstTries.push_back(one);
+                    best = std::max(best, one.stars);
+                    ++tries;
+                }
+                played.tries.push_back(tries);
+                played.best.push_back(best);
+                if (best == 0) return run;
+            }
         }
         return run;
     }
 
-    static void print(const char* who, const Run& run) {
-        fmt::print("{}: reached level {}; stars at the first try {}; tries {}; best {}\n", who, run.best.size(),
-                   fmt::join(run.firstTry, ""), fmt::join(run.tries, ""), fmt::join(run.best, ""));
+    static void print(const char* who, const std::vector<Stage>& run) {
+        for (std::size_t stage = 0; stage < run.size(); ++stage) {
+            const Stage& each = run[stage];
+            std::string first;
+            for (const Try& one : each.firstTries) first += std::to_string(one.stars);
+            fmt::print("{}, stage {}: reached level {}; stars at the first try {}; tries {}; best {}\n", who, stage + 1,
+                       each.best.size(), first, fmt::join(each.tries, ""), fmt::join(each.best, ""));
+        }
     }
 
-    /// Each level's first try beside what its stars asked, as a table for the tuning notes, and the cups' share of
-    /// three stars at the first try.
-    static std::vector<int> printCurve(const Run& run) {
+    /// Three stars at the first try in a stage, in all and cup by cup.
+    struct Threes {
+        int all = 0;
+        std::vector<int> byCup = std::vector<int>(kCupsPerStage);
+    };
+
+    /// Each level's first try beside what its stars asked, as a table for the tuning notes, and each stage's count
+    /// of three stars at the first try.
+    static std::vector<Threes> printCurve(const std::vector<Stage>& run) {
         constexpr std::array kModes{"free kick", "penalty", "tournament", "posts",       "board",
                                     "boxes",     "hoops",   "holes",      "moving board"};
         const LevelTable& table = levelTable();
-        fmt::print("| Level | Mode | Limit | Skill | Star 1 | Star 2 | Star 3 | Points | Stars | Tries |\n"
-                   "|---:|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
-        std::vector<int> threes(kCupsPerStage);
-        threes[0] = 1; // The first level is the coach's, and always three.
-        for (std::size_t i = 0; i < run.firstTries.size(); ++i) {
-            const int level = static_cast<int>(i) + 2;
-            const LevelRow& row = table.levels.at(level);
-            const Try& first = run.firstTries[i];
-            std::array<int, kMaxStars> needs{};
-            for (int star = 0; star < kMaxStars; ++star)
-                needs.at(star) = starRequirement(row, level, star, first.skill, table.tuning);
-            const bool cup = row.selectedGameMode == LevelMode::tournament;
-            fmt::print("| {} | {} | {} {} | {} | {} | {} | {} | {} | {} | {} |\n", level,
-                       kModes.at(static_cast<std::size_t>(row.selectedGameMode)), row.maxShots,
-                       row.gameLimit == GameLimit::timer ? "kicks' time" : "kicks", first.skill,
-                       cup ? "-" : std::to_string(needs[0]), cup ? "-" : std::to_string(needs[1]),
-                       cup ? "the cup" : std::to_string(needs[2]), first.points, first.stars, run.tries.at(i + 1));
-            if (first.stars == kMaxStars) ++threes.at(static_cast<std::size_t>((level - 1) / kLevelsPerCup));
+        fmt::print("| Stage | Level | Mode | Limit | Skill | Star 1 | Star 2 | Star 3 | Points | Stars | Tries |\n"
+                   "|---:|---:|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
+        std::vector<Threes> threes(run.size());
+        for (std::size_t stage = 0; stage < run.size(); ++stage) {
+            const Stage& played = run[stage];
+            for (std::size_t i = 0; i < played.firstTries.size(); ++i) {
+                const int level = static_cast<int>(i) + 1;
+                const Try& first = played.firstTries[i];
+                if (first.stars == kMaxStars) {
+                    ++threes[stage].all;
+                    ++threes[stage].byCup.at(static_cast<std::size_t>((level - 1) / kLevelsPerCup));
+                }
+                if (stage == 0 && level == 1) continue;
+                const LevelRow& row = table.levels.at(level);
+                std::array<int, kMaxStars> needs{};
+                for (int star = 0; star < kMaxStars; ++star)
+                    needs.at(star) = starRequirement(row, level, star, first.skill, table.tuning);
+                const bool cup = row.selectedGameMode == LevelMode::tournament;
+                fmt::print("| {} | {} | {} | {} {} | {} | {} | {} | {} | {} | {} | {} |\n", stage + 1, level,
+                           kModes.at(static_cast<std::size_t>(row.selectedGameMode)), row.maxShots,
+                           row.gameLimit == GameLimit::timer ? "kicks' time" : "kicks", first.skill,
+                           cup ? "-" : std::to_string(needs[0]), cup ? "-" : std::to_string(needs[1]),
+                           cup ? "the cup" : std::to_string(needs[2]), first.points, first.stars, played.tries.at(i));
+            }
         }
-        fmt::print("\nThree stars at the first try, cup by cup, of {}: {}\n", kLevelsPerCup, fmt::join(threes, " "));
+        for (std::size_t stage = 0; stage < run.size(); ++stage) {
+            fmt::print("\nStage {}: three stars at the first try on {} of {} levels; cup by cup, of {}: {}\n",
+                       stage + 1, threes[stage].all, kLevelsPerStage, kLevelsPerCup,
+                       fmt::join(threes[stage].byCup, " "));
+        }
         return threes;
     }
 
@@ -153,27 +187,32 @@ protected:
 };
 
 TEST_F(LongCareer, ARegularPlayerPassesEveryLevelWithinFiveTries) {
-    const Run run = playCareer(Hand::Regular, 1);
+    const std::vector<Stage> run = playCareer(Hand::Regular, 1, kStageCount);
     print("Regular", run);
-    EXPECT_EQ(run.best.size(), kLevelsPerStage);
-    EXPECT_THAT(run.best, testing::Each(testing::Ge(1)));
-    // The first cup shows a newcomer what three stars take; the last one asks for more than a regular hand has.
-    const std::vector<int> threes = printCurve(run);
-    EXPECT_GE(threes.front(), kLevelsPerCup - 1);
-    EXPECT_LT(threes.back(), kLevelsPerCup / 2);
+    ASSERT_EQ(run.size(), kStageCount);
+    EXPECT_EQ(run.back().best.size(), kLevelsPerStage);
+    EXPECT_THAT(run, testing::Each(testing::Field(&Stage::best, testing::Each(testing::Ge(1)))));
+    // The first stage shows a newcomer what three stars take; the last one asks for more than a regular hand has.
+    const std::vector<Threes> threes = printCurve(run);
+    EXPECT_GE(threes.front().all, kLevelsPerStage * 9 / 10);
+    EXPECT_LT(threes.back().all, kLevelsPerStage / 2);
 }
 
-TEST_F(LongCareer, AnExpertTakesThreeStarsOnEveryLevel) {
-    const Run run = playCareer(Hand::Expert, 3);
+TEST_F(LongCareer, AnExpertPassesEveryLevelAndTakesThreeStarsOnMostWithinFiveTries) {
+    const std::vector<Stage> run = playCareer(Hand::Expert, kMaxStars, kStageCount);
     print("Expert", run);
-    EXPECT_EQ(run.best.size(), kLevelsPerStage);
-    EXPECT_THAT(run.best, testing::Each(3));
+    ASSERT_EQ(run.size(), kStageCount);
+    EXPECT_EQ(run.back().best.size(), kLevelsPerStage);
+    EXPECT_THAT(run, testing::Each(testing::Field(&Stage::best, testing::Each(testing::Ge(1)))));
+    // A steady hand climbs the skill levels sooner, so his stars ask more of him than of a regular one; even so,
+    // most stay within his reach.
+    for (const Stage& stage : run) EXPECT_GE(std::ranges::count(stage.best, kMaxStars), kLevelsPerStage * 6 / 10);
 }
 
 TEST_F(LongCareer, OneWhoOnlySwipesStraightUpIsSoonStuck) {
-    const Run run = playCareer(Hand::StraightUp, 1);
+    const std::vector<Stage> run = playCareer(Hand::StraightUp, 1, 1);
     print("Straight up", run);
-    EXPECT_LT(run.best.size(), kLevelsPerCup);
+    EXPECT_LT(run.front().best.size(), kLevelsPerCup);
 }
 
 Area areaNamed(const std::string& name) {

@@ -175,7 +175,7 @@ TEST_F(Wheels, AThreeStarLevelSpinsForDiamondsThatAVideoDoubles) {
     writeSave(data, careerSave(14));
     int prize = 0;
     {
-        TestGame game{data, {"--level", "4", "--seed", "2"}};
+        TestGame game{data, {"--level", "4", "--seed", "3"}};
         winAndSpin(game);
         ASSERT_EQ(collectCaption(game), "Collect");
         prize = prizeUnderThePointer(game);
@@ -219,7 +219,7 @@ TEST_F(Wheels, AThreeStarLevelSpinsForDiamondsThatAVideoDoubles) {
 
 TEST_F(Wheels, ALosingStopBuysAnotherSpinWithAVideoAndClosesEmptyHanded) {
     writeSave(data, careerSave(14));
-    TestGame game{data, {"--level", "4", "--seed", "3"}};
+    TestGame game{data, {"--level", "4", "--seed", "2"}};
     winAndSpin(game);
     ASSERT_EQ(collectCaption(game), "Close");
     const Balances before = balancesOf(game);
