@@ -178,8 +178,8 @@ TEST_F(CloudSave, KitsAndDancesBoughtOnEitherDeviceAreOwnedOnBothAndTheSignInRew
 
 TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadAndThenCompares) {
     ServerProcess server;
-    // The whole career, nothing after the player's id, and no stars at all.
-    for (const std::string answers : {"all", "none", "no stars"}) {
+    // The whole career, nothing after the player's id, no stars at all, and the largest balances on both sides.
+    for (const std::string answers : {"all", "none", "no stars", "huge"}) {
         // Each a new account, which has no copy yet.
         const SocialSession session =
             BareCaller{server.port()}.ask(call::SocialSignUp{"Ana " + answers, "correct horse"}).value();
@@ -188,6 +188,10 @@ TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadA
             if (script == "GetUserID.php") return FixtureServer::respond("17");
             if (answers == "none") return FixtureServer::respond("FAIL");
             if (answers == "no stars" && script == "GetUserLevelProgress.php") return FixtureServer::respond("null");
+            if (script == "GetUserData.php" && answers == "huge") {
+                return FixtureServer::respond(R"({"coins":999999999,"diamonds":999999999,"hearts":9999,)"
+                                              R"("MaxHearts":9999,"SuperShots":5,"AdsOff":0})");
+            }
             if (script == "GetUserData.php") {
                 return FixtureServer::respond(
                     R"({"coins":900,"diamonds":40,"hearts":10,"MaxHearts":10,"SuperShots":5,"AdsOff":0})");
@@ -206,7 +210,12 @@ TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadA
             return FixtureServer::respond(R"({"maxWorld":0,"maxLevel":8})");
         }};
         const ScratchFolder data;
-        writeSave(data, careerSave(2));
+        SaveClass save = careerSave(2);
+        if (answers == "huge") {
+            save.coins = save.diamonds = 2e9F;
+            save.hearts = save.maxHearts = 9999;
+        }
+        writeSave(data, save);
         writePreferences(data, R"({"GDPR": 1, "FacebookLogged": 1})");
         data.write("127.0.0.1.sign-in", session.token + "\n");
         const std::string settings = data.write("settings.toml", "web_database.url = '" + database.url() + "/'");
@@ -216,6 +225,17 @@ TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadA
             game.tap(std::string{kConflict} + "/Panel/Compare");
             EXPECT_EQ(game.text("Compare/Panel/CloudStars"), "21");
             EXPECT_EQ(game.text("Compare/Panel/CloudCoins"), "900");
+        } else if (answers == "huge") {
+            ASSERT_TRUE(game.shows(kConflict)) << game.log();
+            game.tap(std::string{kConflict} + "/Panel/Compare");
+            game.run("wait 1");
+            EXPECT_EQ(game.text("Compare/Panel/CloudCoins"), "1000000000");
+            for (const Json& text : game.ask("ui")["texts"]) {
+                const std::string path = text["path"];
+                if (path.find("Compare/") != std::string::npos)
+                    EXPECT_TRUE(text["fits"].get<bool>()) << path << " \"" << text["text"].get<std::string>() << '"';
+            }
+            if (const char* folder = std::getenv("TOPCORNER_SHOTS")) game.run("shot {}/compare-huge.png", folder);
         } else {
             // The download is thrown away, and the player goes on with this device's copy.
             game.tap("FacebookCanvas/Screen/Exit");
