@@ -220,6 +220,31 @@ TEST_F(SeasonEnded, ThePlayerWhoLeavesHomeBeforeOpeningTheOnlinePanelIsPaidWhenH
     EXPECT_EQ(game->state()["prefs"]["LeaderboardsVersion"], 1);
 }
 
+TEST_F(SeasonEnded, AClaimThatFindsNoServerIsAskedAgainUntilItIsPaidOnce) {
+    launch();
+    const int diamonds = owned("diamonds");
+    server.kill();
+    game->tap("Hub/Online");
+    game->run("until 5 shown PopUpNewSeason/Panel");
+    game->run("wait 0.5");
+    game->tap("PopUpNewSeason/Panel/Ok");
+    game->run("until 5 shown PopUpCountryReward/Panel");
+    game->run("wait 0.5");
+    game->tap("PopUpCountryReward/Panel/Ok");
+    EXPECT_FALSE(game->ask("until 5 shown PopUpPlayerReward/Panel")["ok"]);
+    EXPECT_EQ(owned("diamonds"), diamonds);
+
+    server.start();
+    game->run("until 60 shown PopUpPlayerReward/Panel");
+    game->run("wait 0.5");
+    game->tap("PopUpPlayerReward/Panel/Collect");
+    game->run("wait 1");
+    EXPECT_EQ(owned("diamonds"), diamonds + 3000);
+    EXPECT_EQ(game->state()["prefs"]["LeaderboardsVersion"], 1);
+    game->run("wait 60");
+    EXPECT_EQ(owned("diamonds"), diamonds + 3000);
+}
+
 TEST_F(SeasonEnded, TwoDevicesOfOneAccountThatOpenTheWindowsTogetherArePaidOnce) {
     const ScratchFolder other;
     std::filesystem::copy(data.path(), other.path(), std::filesystem::copy_options::recursive);

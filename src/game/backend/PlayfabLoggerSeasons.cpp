@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kSeasonSeenKey = "LeaderboardsVersion";
 constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// How long a season's claim that found no answer waits before it is asked again.
+constexpr float kClaimRetrySeconds = 30;
 
 /// The home screen reads the World Cup record only when a panel opens.
 int storedOnlineTeam() {
@@ -112,9 +114,19 @@ Routine PlayfabLogger::NewSeason() {
         if (home->PopUpCountryReward) co_await closedOrGone(home->PopUpCountryReward);
         if (gone || !home || !checker()) continue;
 
+        const auto answered = [] {
+            return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking;
+        };
         checker()->GivePlayerReward();
-        co_await until([] { return !checker() || PlayfabRewardsChecker::PlayerRewardPayment != Payment::Asking; });
-        // Without an answer the season waits for the next login, which asks again.
+        co_await until(answered);
+        // Without an answer the claim is asked again a little later. It carries the same secret each time, so the
+        // account grants it once however often it is asked.
+        while (checker() && PlayfabRewardsChecker::PlayerRewardPayment == Payment::Failed) {
+            co_await realSeconds(kClaimRetrySeconds);
+            if (!checker()) break;
+            checker()->GivePlayerReward();
+            co_await until(answered);
+        }
         if (PlayfabRewardsChecker::PlayerRewardPayment == Payment::Failed) co_return;
         if (!home || PlayfabRewardsChecker::PlayerRewardPayment == Payment::Asking) continue;
         if (PlayfabRewardsChecker::PlayerRewardPayment == Payment::Paid && home->PopUpPlayerReward)
