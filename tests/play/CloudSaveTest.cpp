@@ -230,7 +230,8 @@ TEST(CloudSaveFromTheWebDatabase, ASocialAccountWithoutACopyWaitsForTheDownloadA
             game.tap(std::string{kConflict} + "/Panel/Compare");
             game.run("wait 1");
             EXPECT_EQ(game.text("Compare/Panel/CloudCoins"), "1000000000");
-            for (const Json& text : game.ask("ui")["texts"]) {
+            const Json ui = game.ask("ui");
+            for (const Json& text : ui["texts"]) {
                 const std::string path = text["path"];
                 if (path.find("Compare/") != std::string::npos)
                     EXPECT_TRUE(text["fits"].get<bool>()) << path << " \"" << text["text"].get<std::string>() << '"';
